@@ -195,8 +195,9 @@ class PruebaEquipo : public QObject
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
-    // Each athlete's eight results in the table are what its screen shows after "Procesar
-    // Datos" on that record.
+    // Each athlete's results in the table are what its screen shows after "Procesar Datos" on
+    // that record, capacity by capacity: where the screen's run stopped early, the table
+    // scores the capacities on their own (the core's suite holds those cases).
     void acuerdoConLasPantallas()
     {
         QRandomGenerator azar(20261209);
@@ -213,7 +214,10 @@ private slots:
             int enPantalla = 1;
             for (const Atleta &a : e.atletas) {
                 procesarRegistro(pantalla, enPantalla, a.numero);
-                QCOMPARE(deResultados(a.resultados), P::resultados(pantalla));
+                const QStringList r = P::resultados(pantalla);
+                for (int k = 0; k < TipoResultados::Cantidad; ++k)
+                    if (!r[k].isEmpty())
+                        QCOMPARE(a.resultados[k], r[k]);
                 QCOMPARE(a.datos.value(0), P::texto(pantalla, "txtNombre")->text().trimmed());
                 ++comparados;
             }
@@ -581,15 +585,22 @@ private slots:
                 if (numero == 0)
                     continue;  // nobody is gone: same names
                 const QStringList entonces = enPantalla[i][0].value(numero), ahora = enPantalla[i][1].value(numero);
+                const QStringList resultados = columnasResultados(e.archivo);
                 for (int k = 0; k < 4; ++k) {
-                    QCOMPARE(fila[base + 2 * k], entonces[k]);
+                    const int antes = int(t.columnas.indexOf(resultados[k] + QStringLiteral(" antes")));
+                    QVERIFY(antes >= base);
+                    // where the screen's run stopped early, the table has scored more: compare
+                    // what the screen shows
+                    if (!entonces[k].isEmpty())
+                        QCOMPARE(fila[antes], entonces[k]);
                     bool a = false, b = false;
                     const double d = ahora[k].toDouble(&b) - entonces[k].toDouble(&a);
-                    QCOMPARE(fila[base + 2 * k + 1],
-                             a && b ? (d > 0 ? QStringLiteral("+") : QString()) + QString::number(d) : QString());
+                    if (a && b)
+                        QCOMPARE(fila[antes + 1], (d > 0 ? QStringLiteral("+") : QString()) + QString::number(d));
                     cambios += a && b;
                 }
-                QCOMPARE(fila[base + 8], entonces[7]);
+                if (!entonces[7].isEmpty())
+                    QCOMPARE(fila[int(t.columnas.indexOf(QStringLiteral("Nivel general antes")))], entonces[7]);
             }
             QCOMPARE(int(t.filas.size()), int(e.atletas.size()));
         }
@@ -616,8 +627,9 @@ private slots:
         for (int c = 0; c < m->columnCount(); ++c)
             (t->isColumnHidden(c) ? ocultas : visibles) << m->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(ocultas,
-                 (QStringList{"% resist. antes", "% veloc. antes", "% fuerza antes", "% prom. antes",
-                              "Nivel general antes"}));
+                 (QStringList{"% resist. antes", "Resistencia antes", "% veloc. antes", "Velocidad antes",
+                              "% fuerza antes", "Lagartijas antes", "Abdominales antes", "Sentadillas antes",
+                              "% prom. antes", "Nivel general antes"}));
         QVERIFY(visibles.contains("Cambio % resist.") && visibles.contains(ColumnaEvolucion));
         auto *fija = t->findChild<QTableView *>("columnasFijas");
         QVERIFY(fija && fija->isVisible());

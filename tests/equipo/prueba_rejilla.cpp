@@ -38,7 +38,7 @@ QByteArray atletaCompleto(int pestana)
 QStringList valoresDe(const DefPrueba &p)
 {
     if (p.campo == Campo::Resistencia)
-        return {"1,1", "1.2", "1,25", "1.4", "2", "2.1", "2,11", "2.5", "3.01", "1,41", ""};
+        return {"1,10", "1.20", "1,25", "1.40", "2", "2.10", "2,11", "2.50", "3.01", "1,41", ""};
     if (p.campo == Campo::Velocidad)
         return {"5", "5,2", "6.0", "6,81", "7", "8.5", "9", "9,1", "10", "10.1", "12", ""};
     if (p.forma == FormaDeValor::Entero && p.maximo == 10)
@@ -94,8 +94,10 @@ private slots:
                     P::texto(pantalla, cajaDeCampo(prueba.campo))->setText(valor);
                     P::pulsar(pantalla, "Command3");
                     const QStringList r = P::resultados(pantalla);
+                    // where the screen shows nothing, the grid says why: the one test cleared
                     const QString esperado = r[prueba.capacidad].isEmpty() && r[4 + prueba.capacidad].isEmpty()
-                        ? QString()
+                        ? (valor.isEmpty() ? QStringLiteral("falta %1").arg(QString::fromUtf8(prueba.corto))
+                                           : QStringLiteral("fuera de las bandas del nivel"))
                         : QStringLiteral("%1 %  ·  %2")
                               .arg(r[prueba.capacidad],
                                    r[4 + prueba.capacidad].isEmpty() ? QStringLiteral("—") : r[4 + prueba.capacidad]);

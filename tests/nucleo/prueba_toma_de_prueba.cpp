@@ -52,7 +52,8 @@ private slots:
             fila("coma", "Resistencia", "1,25", true, 1.25, "");
             fila("punto", "Resistencia", "1.25", true, 1.25, "");
             fila("en blanco", "Velocidad", "  ", true, -1, "");
-            fila("minutos y segundos", "Resistencia", "1:35", false, 0, "Minutos, con decimales");
+            fila("minutos y segundos", "Resistencia", "1:35", true, 1.35, "");
+            fila("segundos de más", "Resistencia", "1:75", false, 0, "van de 00 a 59");
             fila("letras", "Velocidad", "ocho", false, 0, "Segundos, con decimales: 8,45");
             fila("exponente", "Velocidad", "8e1", false, 0, "exponentes");
             fila("negativo", "Lagartijas", "-3", false, 0, "negativo");
@@ -178,8 +179,9 @@ private slots:
         // a recovery file changed by hand: only what a typed value could be comes back
         const QString cabecera = QString::fromUtf8(leerArchivo(despues.rutaDeRecuperacion())).section('\n', 0, 0);
         QVERIFY(escribirArchivo(despues.rutaDeRecuperacion(),
-                                (cabecera + "\n2\tabc;DROP\tLuis\n2\t-999999999\tLuis\n2\t0000000000008,45\tLuis\n"
-                                            "2\t8\u200b,45\tLuis\n")
+                                (cabecera
+                                 + "\n2\tabc;DROP\tLuis\n2\t-999999999\tLuis\n2\t0000000000008,45\tLuis\n"
+                                   "2\t8\u200b,45\tLuis\n")
                                     .toUtf8()));
         QCOMPARE(despues.leerRecuperacion(), (std::map<int, QString>{{2, "8,45"}}));
         // and nothing but a value that passes is stored, whoever hands it over

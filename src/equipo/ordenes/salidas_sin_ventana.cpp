@@ -49,14 +49,31 @@ int SalidasSinVentana::porPestana(const QString &destino, const QString &que, co
 
 int SalidasSinVentana::familias(const QString &destino)
 {
-    return porPestana(destino, QStringLiteral("los informes para las familias"), QStringLiteral("informe"),
-                      QStringLiteral("Guardados %1 informes para las familias en «%2»."),
-                      [this, &destino](const Equipo &e, QStringList &omitidos) {
-                          std::optional<Comparacion> c;
-                          if (!m_evaluacion.isEmpty())
-                              c = compararConGuardada(m_carpeta, m_evaluacion, e);
-                          return guardarInformesDeFamilias(e, c ? &*c : nullptr, destino, &omitidos);
-                      });
+    const QString nativa = QDir::toNativeSeparators(destino);
+    if (!QDir().mkpath(destino)) {
+        m_errores << QStringLiteral("korva4-equipo: no se pudo crear la carpeta «%1».\nMotivo: %2\n")
+                         .arg(nativa, razonAlCrear(destino));
+        return 1;
+    }
+    const ResultadoDe<Familias> familias = familiasDe(m_carpeta, m_pestana, m_evaluacion);
+    QStringList avisos;
+    const ResultadoDe<int> r =
+        familias ? guardarInformesDeFamilias(familias.valor(), destino, &avisos) : ResultadoDe<int>::falla(familias);
+    if (familias)
+        for (const QString &o : familias.valor().omitidos)
+            m_errores << QStringLiteral("korva4-equipo: sin informe: %1\n").arg(o);
+    for (const QString &a : avisos)
+        m_errores << QStringLiteral("korva4-equipo: %1\n").arg(a);
+    if (!r) {
+        m_errores << QStringLiteral("korva4-equipo: no se pudieron guardar los informes para las familias en "
+                                    "«%1».\nMotivo: %2\n")
+                         .arg(nativa, r.razon());
+        return 1;
+    }
+    m_salida
+        << QStringLiteral("Guardados %1 informes para las familias en «%2».").arg(QString::number(r.valor()), nativa)
+        << '\n';
+    return 0;
 }
 
 int SalidasSinVentana::hojas(const QString &destino)

@@ -2,6 +2,7 @@
 
 #include "equipo/comun/dialogo_de_archivos.h"
 #include "equipo/documentos/hojas_del_equipo.h"
+#include "equipo/familias/dialogo_familias.h"
 #include "equipo/familias/informe_familia.h"
 #include "nucleo/comun/archivos_del_sistema.h"
 
@@ -30,14 +31,46 @@ MenuDeHojas::MenuDeHojas(std::function<Equipo()> equipo, std::function<const Com
 
 void MenuDeHojas::informesParaFamilias()
 {
-    if (!hayAtletas(QStringLiteral("dar a las familias")))
+    const Equipo equipo = m_equipo();
+    int pestana = 0;
+    while (pestana + 1 < int(DefArchivos.size())
+           && qstrcmp(DefArchivos[std::size_t(pestana)].archivo, equipo.archivo.archivo) != 0)
+        ++pestana;
+    const Comparacion *comparacion = m_comparacion();
+    const ResultadoDe<Familias> familias =
+        familiasDe(m_carpeta(), pestana, comparacion ? comparacion->evaluacion : QString());
+    if (!familias) {
+        emit falla(
+            QStringLiteral("No se pueden preparar los informes para las familias.\nMotivo: %1").arg(familias.razon()));
         return;
+    }
+    if (familias.valor().informes.empty()) {
+        emit falla(QStringLiteral("Nadie de «%1» tiene todavía una prueba hecha: no hay informes que dar a las "
+                                  "familias.")
+                       .arg(QString::fromUtf8(equipo.archivo.titulo)));
+        return;
+    }
+    ComentariosFamilias comentarios;
+    if (const auto leidos = ComentariosFamilias::leer(m_carpeta()))
+        comentarios = leidos.valor();
+    else
+        emit falla(QStringLiteral("%1.\nLas palabras que escriba ahora lo reemplazarán.").arg(leidos.razon()));
+    DialogoFamilias dialogo(familias.valor(), comentarios, parentWidget());
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    comentarios = dialogo.comentarios();
+    if (dialogo.cambiados())
+        if (const Resultado r = comentarios.guardar(m_carpeta()); !r) {
+            emit falla(
+                QStringLiteral("No se pudieron guardar las palabras para las familias.\nMotivo: %1").arg(r.razon()));
+            return;
+        }
     const QString c = DialogoDeArchivos::carpeta(
         parentWidget(), QStringLiteral("Guardar los informes para las familias en la carpeta"), m_carpeta());
     if (c.isEmpty())
         return;
-    QStringList omitidos;
-    const ResultadoDe<int> r = guardarInformesDeFamilias(m_equipo(), m_comparacion(), c, &omitidos);
+    QStringList avisos;
+    const ResultadoDe<int> r = guardarInformesDeFamilias(familias.valor(), c, &avisos, comentarios);
     if (!r) {
         emit falla(QStringLiteral("No se pudieron guardar los informes en «%1».\nMotivo: %2")
                        .arg(QDir::toNativeSeparators(c), r.razon()));
@@ -45,9 +78,12 @@ void MenuDeHojas::informesParaFamilias()
     }
     emit hecho(QStringLiteral("%1 informes para las familias guardados en «%2».%3")
                    .arg(QString::number(r.valor()), QDir::toNativeSeparators(c),
-                        omitidos.isEmpty()
+                        familias.valor().omitidos.isEmpty()
                             ? QString()
-                            : QStringLiteral(" Sin informe, por no tener resultados: %1.").arg(omitidos.size())));
+                            : QStringLiteral(" Sin informe, por no tener ninguna prueba hecha: %1.")
+                                  .arg(familias.valor().omitidos.size())));
+    if (!avisos.isEmpty())
+        emit falla(avisos.join(QLatin1Char('\n')));
 }
 
 void MenuDeHojas::textosParaFamilias()

@@ -82,13 +82,25 @@ QVariant ModeloEquipo::data(const QModelIndex &indice, int rol) const
     case Qt::DisplayRole:
         return texto(indice.row(), indice.column());
     case Qt::ForegroundRole: {
-        // how an athlete went since the saved evaluation, in colour at a glance
-        if (indice.column() < m_tabla.columnasPropias)
-            return {};
+        // how an athlete went since the saved evaluation, in colour at a glance: better in
+        // green (a lower time, more repetitions, a higher percentage), worse in red
+        const std::size_t f = std::size_t(indice.row()), c = std::size_t(indice.column());
+        if (indice.column() < m_tabla.columnasPropias) {
+            // a capacity still waiting for its tests, in grey
+            const bool numerica = m_tabla.tipos.at(c) == TipoColumna::Numero;
+            return numerica && !m_tabla.numeros[f].at(c) && !texto(indice.row(), indice.column()).isEmpty()
+                ? QVariant(QColor(110, 110, 110))
+                : QVariant();
+        }
         const QString t = texto(indice.row(), indice.column());
-        if (t.startsWith(QLatin1Char('+')) || t == evolucion::Mejora)
+        if (m_tabla.tipos.at(c) == TipoColumna::Cambio && m_tabla.numeros[f].at(c) && *m_tabla.numeros[f].at(c) != 0) {
+            const double d = *m_tabla.numeros[f].at(c);
+            const bool mejor = m_tabla.pruebas.at(c) ? esMejora(*m_tabla.pruebas.at(c), d) : d > 0;
+            return mejor ? QColor(0, 130, 0) : QColor(200, 0, 0);
+        }
+        if (t == evolucion::Mejora)
             return QColor(0, 130, 0);
-        if ((t.startsWith(QLatin1Char('-')) && t.size() > 1) || t == evolucion::Baja)
+        if (t == evolucion::Baja)
             return QColor(200, 0, 0);
         return {};
     }

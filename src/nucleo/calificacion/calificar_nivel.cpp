@@ -23,8 +23,6 @@ QString gradoDeBanda(int banda)
     return textoGrado(Grados[std::size_t(banda)]);
 }
 
-namespace {
-
 // Lower is better: bands 1 to 4 by upper bound, band 5 from its lower bound up.
 std::optional<int> bandaMenorMejor(double x, const std::array<double, 5> &cotas)
 {
@@ -47,7 +45,7 @@ std::optional<int> bandaMayorMejor(int n, const std::array<int, 5> &cotas)
     return std::nullopt;
 }
 
-Grado gradoGeneral(int m)
+Grado gradoGeneralDeNivel(int m)
 {
     if (m <= 15)
         return Grado::SN;
@@ -59,8 +57,6 @@ Grado gradoGeneral(int m)
         return Grado::II;
     return Grado::I;
 }
-
-}  // namespace
 
 TipoResultados Calificar_Nivel(int nivel, const PruebasNivel &pruebas, TipoResultados r)
 {
@@ -107,7 +103,7 @@ TipoResultados Calificar_Nivel(int nivel, const PruebasNivel &pruebas, TipoResul
 
     // 7 and 8: strength grade and overall grade
     r.grado[2] = gradoDeBanda(kf);
-    r.gradoGeneral = textoGrado(gradoGeneral(*m));
+    r.gradoGeneral = textoGrado(gradoGeneralDeNivel(*m));
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include "nucleo/comun/tipo_resultados.h"
 
 #include <array>
+#include <optional>
 
 namespace korva {
 
@@ -31,6 +32,13 @@ extern const std::array<BandasDeNivel, 4> BandasNivel;
 // Scores the five tests at the given level (1 to 4) into the result captions, step by
 // step; a failed conversion or sum stops the run and keeps the captions written so far.
 TipoResultados Calificar_Nivel(int nivel, const PruebasNivel &pruebas, TipoResultados resultados);
+
+// The band (0 to 4) of a value where lower is better, and of a count where higher is better;
+// none in the gap between the fourth band and the fifth.
+std::optional<int> bandaMenorMejor(double valor, const std::array<double, 5> &cotas);
+std::optional<int> bandaMayorMejor(int valor, const std::array<int, 5> &cotas);
+// The overall grade of a level's average percentage.
+Grado gradoGeneralDeNivel(int promedio);
 
 // The percentage and the grade of band 1 to 5 (index 0 to 4).
 QString porcentajeDeBanda(int banda);

@@ -4,6 +4,7 @@
 #include "nucleo/calificacion/conversiones.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace korva {
 
 namespace {
 
-const char *const Resistencia = "Minutos, con decimales, como los leen las pantallas: 1,25";
+const char *const Resistencia = "Minutos y segundos: 1,35 es 1 min 35 s";
 const char *const Velocidad = "Segundos, con decimales: 8,45";
 const char *const Repeticiones = "Número de repeticiones, entero: 25";
 const char *const Sentadillas = "Número de repeticiones en 20 segundos, entero: 18";
@@ -39,21 +40,34 @@ const std::vector<DefPrueba> &pruebasDe(const DefArchivo &archivo)
 {
     using F = FormaDeValor;
     static const std::vector<DefPrueba> nivel{
-        {Campo::Resistencia, "Resistencia", "Resistencia", 0, F::Decimal, Resistencia, 0.3, 15},
-        {Campo::Velocidad, "Velocidad", "Velocidad", 1, F::Decimal, Velocidad, 4, 30},
-        {Campo::Lagartijas, "Lagartijas", "Lagartijas", 2, F::Entero, Repeticiones, 0, 150},
-        {Campo::Abdominales, "Abdominales", "Abdominales", 2, F::Entero, Repeticiones, 0, 150},
-        {Campo::Sentadillas, "Sentadillas", "Sentadillas", 2, F::Entero, Sentadillas, 0, 60},
+        {Campo::Resistencia, "Resistencia", "Resistencia", 0, F::Decimal, Resistencia, 0.3, 15,
+         "Resistencia (400 metros)", "", true},
+        {Campo::Velocidad, "Velocidad", "Velocidad", 1, F::Decimal, Velocidad, 4, 30, "Velocidad (60 metros)", "s",
+         true},
+        {Campo::Lagartijas, "Lagartijas", "Lagartijas", 2, F::Entero, Repeticiones, 0, 150, "Lagartijas", "rep.",
+         false},
+        {Campo::Abdominales, "Abdominales", "Abdominales", 2, F::Entero, Repeticiones, 0, 150, "Abdominales", "rep.",
+         false},
+        {Campo::Sentadillas, "Sentadillas", "Sentadillas", 2, F::Entero, Sentadillas, 0, 60,
+         "Sentadillas en 20 segundos", "rep.", false},
     };
     static const std::vector<DefPrueba> fundamentos{
-        {Campo::CondInterna, "Conduccion INTERNA", "Cond. interna", 0, F::Entero, Conduccion, 4, 120},
-        {Campo::CondExterna, "Conduccion EXTERNA", "Cond. externa", 0, F::Entero, Conduccion, 4, 120},
-        {Campo::RePecho, "Recepcion PECHO", "Rec. pecho", 1, F::Entero, Buenos, 0, 10},
-        {Campo::ReMuslo, "Recepcion MUSLO", "Rec. muslo", 1, F::Entero, Buenos, 0, 10},
-        {Campo::RePie, "Recepcion PIE", "Rec. pie", 1, F::Entero, Buenos, 0, 10},
-        {Campo::TiroInterna, "Tiro INTERNA", "Tiro interna", 2, F::Entero, Buenos, 0, 10},
-        {Campo::TiroExterna, "Tiro EXTERNA", "Tiro externa", 2, F::Entero, Buenos, 0, 10},
-        {Campo::TiroFrontal, "Tiro FRONTAL", "Tiro frontal", 2, F::Entero, Buenos, 0, 10},
+        {Campo::CondInterna, "Conduccion INTERNA", "Cond. interna", 0, F::Entero, Conduccion, 4, 120,
+         "Conducción con la parte interna", "s", true},
+        {Campo::CondExterna, "Conduccion EXTERNA", "Cond. externa", 0, F::Entero, Conduccion, 4, 120,
+         "Conducción con la parte externa", "s", true},
+        {Campo::RePecho, "Recepcion PECHO", "Rec. pecho", 1, F::Entero, Buenos, 0, 10, "Recepción con el pecho",
+         "de 10", false},
+        {Campo::ReMuslo, "Recepcion MUSLO", "Rec. muslo", 1, F::Entero, Buenos, 0, 10, "Recepción con el muslo",
+         "de 10", false},
+        {Campo::RePie, "Recepcion PIE", "Rec. pie", 1, F::Entero, Buenos, 0, 10, "Recepción con el pie", "de 10",
+         false},
+        {Campo::TiroInterna, "Tiro INTERNA", "Tiro interna", 2, F::Entero, Buenos, 0, 10, "Tiro con el interior",
+         "de 10", false},
+        {Campo::TiroExterna, "Tiro EXTERNA", "Tiro externa", 2, F::Entero, Buenos, 0, 10, "Tiro con el exterior",
+         "de 10", false},
+        {Campo::TiroFrontal, "Tiro FRONTAL", "Tiro frontal", 2, F::Entero, Buenos, 0, 10, "Tiro con el empeine",
+         "de 10", false},
     };
     return archivo.esDeNivel() ? nivel : fundamentos;
 }
@@ -83,6 +97,83 @@ QString ayudaDeCampo(Campo campo)
     return p ? QString::fromUtf8(p->ayuda) : QString();
 }
 
+TiempoLeido minutosYSegundos(const QString &texto, QChar marca)
+{
+    TiempoLeido l;
+    static const QRegularExpression forma(QStringLiteral("^(\\d{1,3})(?:([:'.,])(\\d*)(?:\"|'')?)?$"));
+    const QRegularExpressionMatch m = forma.match(sinFormato(texto));
+    if (!m.hasMatch()) {
+        l.razon = QStringLiteral("no es un tiempo en minutos y segundos");
+        return l;
+    }
+    const QString segundos = m.captured(3);
+    if (!m.captured(2).isEmpty() && segundos.size() != 2) {
+        l.razon = QStringLiteral("los segundos se escriben con dos cifras (1,05 es 1 min 5 s; 1,50 es 1 min 50 s)");
+        return l;
+    }
+    if (segundos.toInt() >= 60) {
+        l.razon = QStringLiteral("tiene %1 segundos, y los segundos van de 00 a 59").arg(segundos);
+        return l;
+    }
+    const QString separador = m.captured(2);
+    const QChar puesta = separador == QLatin1String(",") || separador == QLatin1String(".") ? separador.front() : marca;
+    l.texto = QString::number(m.captured(1).toInt()) + (puesta == u',' ? u',' : u'.')
+        + (segundos.isEmpty() ? QStringLiteral("00") : segundos);
+    return l;
+}
+
+namespace {
+
+// An endurance time "m,ss" in seconds; none when its seconds are not 00 to 59 (a value typed
+// as decimal minutes before the times were read as minutes and seconds).
+std::optional<int> enSegundos(double t)
+{
+    if (!(t >= 0 && t < 1000))
+        return std::nullopt;
+    const int c = int(std::lround(t * 100));
+    if (std::abs(t * 100 - c) > 1e-6 || c % 100 >= 60)
+        return std::nullopt;
+    return (c / 100) * 60 + c % 100;
+}
+
+}  // namespace
+
+QString valorEnPalabras(const DefPrueba &prueba, double v)
+{
+    if (prueba.esMinutosYSegundos()) {
+        const auto s = enSegundos(v);
+        if (!s)
+            return QStringLiteral("%1 min").arg(numeroEnEspanol(v));
+        if (*s < 60)
+            return QStringLiteral("%1 s").arg(*s);
+        return QStringLiteral("%1 min %2 s").arg(*s / 60).arg(*s % 60);
+    }
+    return QStringLiteral("%1 %2").arg(numeroEnEspanol(v), QString::fromUtf8(prueba.unidad));
+}
+
+std::optional<double> cambioDeValor(const DefPrueba &prueba, double antes, double ahora)
+{
+    if (!prueba.esMinutosYSegundos())
+        return std::round((ahora - antes) * 1e6) / 1e6;  // 9,3 − 9,1 is 0,2, not 0,2000000000000011
+    const auto a = enSegundos(antes), b = enSegundos(ahora);
+    if (!a || !b)
+        return std::nullopt;
+    return double(*b - *a);
+}
+
+QString cambioEnPalabras(const DefPrueba &prueba, double d)
+{
+    const QString signo = d > 0 ? QStringLiteral("+") : d < 0 ? QStringLiteral("−") : QString();
+    if (prueba.esMinutosYSegundos())
+        return signo + QStringLiteral("%1 s").arg(numeroEnEspanol(std::abs(d)));
+    return signo + valorEnPalabras(prueba, std::abs(d));
+}
+
+bool esMejora(const DefPrueba &prueba, double cambio)
+{
+    return prueba.menorEsMejor ? cambio < 0 : cambio > 0;
+}
+
 LecturaDeValor leerValor(const DefPrueba &prueba, const QString &texto)
 {
     LecturaDeValor l;
@@ -94,6 +185,14 @@ LecturaDeValor leerValor(const DefPrueba &prueba, const QString &texto)
         l.razon = QStringLiteral("«%1» %2. Escriba: %3").arg(t, por, QString::fromUtf8(prueba.ayuda));
         return l;
     };
+    if (prueba.esMinutosYSegundos()) {
+        const TiempoLeido tiempo = minutosYSegundos(t, QLocale().decimalPoint().front());
+        if (!tiempo.texto)
+            return falla(tiempo.razon);
+        l.texto = *tiempo.texto;
+        l.numero = Convertir_Decimal(*tiempo.texto);
+        return l;
+    }
     const std::optional<double> numero = Convertir_Decimal(t);
     if (!numero) {
         if (t.contains(QLatin1Char(':')) || t.contains(QLatin1Char('\'')) || t.contains(QLatin1Char('"')))

@@ -30,6 +30,12 @@ struct DefPrueba {
     const char *ayuda;
     double minimo;
     double maximo;
+    const char *nombre;  // in a sentence a family reads: "Recepción con el pecho"
+    const char *unidad;  // "s" for a time, "rep." for a count, "de 10" for good attempts; "" for endurance
+    bool menorEsMejor;   // a time: less is better
+
+    // Endurance is written as minutes and seconds ("1,35" is 1 min 35 s), as the bands read it.
+    bool esMinutosYSegundos() const { return campo == Campo::Resistencia; }
 };
 
 // The five tests of the level screens, or the eight of the fundamentals, in screen order.
@@ -52,6 +58,25 @@ struct LecturaDeValor {
     QString texto;  // the text as it will be stored (see valorParaGuardar)
 };
 LecturaDeValor leerValor(const DefPrueba &prueba, const QString &texto);
+
+// A value as a family reads it, with its unit: "1 min 35 s", "8,45 s", "25 rep.", "7 de 10".
+QString valorEnPalabras(const DefPrueba &prueba, double valor);
+// A value's change, now minus then, in the test's unit: seconds for a time (an endurance time's
+// in seconds too: 1,35 to 1,28 is −7). None for an endurance time whose seconds are not 00
+// to 59 (one typed as decimal minutes).
+std::optional<double> cambioDeValor(const DefPrueba &prueba, double antes, double ahora);
+// That change with its sign and unit: "−0,35 s", "+3 rep.", "−7 s".
+QString cambioEnPalabras(const DefPrueba &prueba, double cambio);
+// Whether that change is for the better: less time, more repetitions.
+bool esMejora(const DefPrueba &prueba, double cambio);
+// An endurance time typed as minutes and seconds ("1:35", "1'35", "1.35", "1,35", or whole
+// minutes "2") as the screens read it: minutes, the decimal mark given, two digits of
+// seconds ("1,35"). None, with why, for seconds from 60 up or for what is not such a time.
+struct TiempoLeido {
+    std::optional<QString> texto;
+    QString razon;
+};
+TiempoLeido minutosYSegundos(const QString &texto, QChar marca);
 
 // Why a value that reads looks wrong (it can still be stored): a count above what a person
 // does, or a value far outside every band of that level's table.

@@ -1,6 +1,6 @@
 #include "nucleo/escritura/toma_de_prueba.h"
 
-#include "nucleo/calificacion/calificar_registro.h"
+#include "nucleo/calificacion/por_capacidad.h"
 #include "nucleo/calificacion/conversiones.h"
 #include "nucleo/comun/archivos_del_sistema.h"
 #include "nucleo/escritura/escritura_de_registros.h"
@@ -59,7 +59,8 @@ LecturaDeValor valorParaGuardar(const DefPrueba &prueba, const QString &texto)
     if (deWindows1252(aWindows1252(limpio)) != limpio)
         return falla(QStringLiteral("tiene caracteres que el registro no puede guardar (escriba las cifras 0 a 9)"));
     LecturaDeValor l = leerValor(prueba, limpio);
-    l.texto = limpio;
+    if (l.texto.isEmpty())  // an endurance time comes back as the screens read it
+        l.texto = limpio;
     return l;
 }
 
@@ -106,7 +107,7 @@ ResultadoDe<TomaDePrueba> TomaDePrueba::abrir(const QString &carpeta, int archiv
 QString TomaDePrueba::Resultado::enTexto() const
 {
     if (porcentaje.isEmpty() && grado.isEmpty())
-        return QString();
+        return porQue;
     return QStringLiteral("%1 %  ·  %2").arg(porcentaje, grado.isEmpty() ? QStringLiteral("—") : grado);
 }
 
@@ -114,8 +115,9 @@ TomaDePrueba::Resultado TomaDePrueba::resultadoCon(std::size_t fila, const QStri
 {
     QStringList textos = m_filas[fila].textos;
     textos[lugarEnTextos(archivo(), prueba().campo)] = valor;
-    const TipoResultados r = calificarRegistro(archivo(), textos);
-    return {r[prueba().capacidad], r[4 + prueba().capacidad]};
+    const CalificacionPorCapacidad c = calificarPorCapacidad(archivo(), textos);
+    const std::size_t k = std::size_t(prueba().capacidad);
+    return {c.resultados.porcentaje[k], c.resultados.grado[k], c.porQue[k]};
 }
 
 QStringList TomaDePrueba::avisos(std::size_t fila, double valor) const

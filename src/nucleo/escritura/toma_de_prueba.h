@@ -30,11 +30,13 @@ public:
         QString antes;                    // the value in the latest saved evaluation, matched by name
         std::optional<Grado> gradoAntes;  // that capacity's grade then
     };
-    // A capacity's result: its percentage and its grade, empty where the screen leaves them.
+    // A capacity's result, scored on its own: its percentage and its grade, or why it has
+    // none yet ("faltan Abdominales y Sentadillas").
     struct Resultado {
         QString porcentaje;
         QString grado;
-        // As the grid shows it: "75 %  ·  II"; empty where the screen shows nothing.
+        QString porQue;
+        // As the grid shows it: "75 %  ·  II", or why there is none.
         QString enTexto() const;
     };
 

@@ -1,6 +1,6 @@
 #include "nucleo/informe/equipo.h"
 
-#include "nucleo/calificacion/calificar_registro.h"
+#include "nucleo/calificacion/por_capacidad.h"
 #include "nucleo/calificacion/conversiones.h"
 #include "nucleo/registros/archivo_registros.h"
 #include "nucleo/registros/mapa_campos.h"
@@ -17,6 +17,14 @@ bool tieneResultados(const Atleta &atleta)
     return false;
 }
 
+bool tieneValores(const Atleta &atleta)
+{
+    for (int i = 2; i < atleta.datos.size(); ++i)
+        if (!atleta.datos[i].trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 Atleta atletaCalificado(const DefArchivo &archivo, int numero, const QStringList &textos)
 {
     Atleta a;
@@ -25,7 +33,10 @@ Atleta atletaCalificado(const DefArchivo &archivo, int numero, const QStringList
         a.datos << sinRelleno(textos[i]);
         a.valores.push_back(i == 0 ? std::nullopt : comoNumero(a.datos.last()));
     }
-    a.resultados = calificarRegistro(archivo, textos);
+    CalificacionPorCapacidad c = calificarPorCapacidad(archivo, textos);
+    a.resultados = std::move(c.resultados);
+    a.faltan = std::move(c.faltan);
+    a.porQue = std::move(c.porQue);
     for (std::size_t k = 0; k < a.porcentajes.size(); ++k)
         a.porcentajes[k] = comoNumero(a.resultados[int(k)]);
     return a;

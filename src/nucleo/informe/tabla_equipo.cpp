@@ -47,7 +47,8 @@ QStringList celdas(const Atleta &atleta)
     QStringList c{QString::number(atleta.numero)};
     c << atleta.datos;
     for (int i = 0; i < TipoResultados::Cantidad; ++i)
-        c << atleta.resultados[i];
+        // a capacity without its result says why: the tests still to come, or what does not read
+        c << (i < 3 && atleta.resultados[i].isEmpty() ? atleta.porQue[std::size_t(i)] : atleta.resultados[i]);
     return c;
 }
 
@@ -72,6 +73,8 @@ TablaEquipo tablaDeEquipo(const Equipo &equipo, const Comparacion *c)
                               : esColumnaNumerica(equipo.archivo, i) ? TipoColumna::Numero
                                                                      : TipoColumna::Texto);
     t.columnasPropias = int(t.columnas.size());
+    t.pruebas.resize(std::size_t(t.columnasPropias), nullptr);
+    t.anteriores.resize(std::size_t(t.columnasPropias), false);
     for (const Atleta &a : equipo.atletas) {
         t.filas.push_back(celdas(a));
         std::vector<std::optional<double>> n{double(a.numero)};
@@ -84,25 +87,55 @@ TablaEquipo tablaDeEquipo(const Equipo &equipo, const Comparacion *c)
     if (!c)
         return t;
 
+    // For each capacity: its percentage then and the change, then each of its tests then and
+    // its change in the test's unit; the average's; the overall grade then and how it went.
     const QStringList resultados = columnasResultados(equipo.archivo);
+    const std::vector<DefPrueba> &pruebas = pruebasDe(equipo.archivo);
+    const auto columna = [&t](const QString &titulo, TipoColumna tipo, const DefPrueba *prueba, bool anterior) {
+        t.columnas << titulo;
+        t.tipos.push_back(tipo);
+        t.pruebas.push_back(prueba);
+        t.anteriores.push_back(anterior);
+    };
     for (int k = 0; k < 4; ++k) {
-        t.columnas << resultados[k] + QStringLiteral(" antes") << QStringLiteral("Cambio ") + resultados[k];
-        t.tipos.push_back(TipoColumna::Numero);
-        t.tipos.push_back(TipoColumna::Cambio);
+        columna(resultados[k] + QStringLiteral(" antes"), TipoColumna::Numero, nullptr, false);
+        columna(QStringLiteral("Cambio ") + resultados[k], TipoColumna::Cambio, nullptr, false);
+        for (const DefPrueba &p : pruebas) {
+            if (p.capacidad != k)
+                continue;
+            const QString nombre = QString::fromUtf8(p.corto);
+            columna(nombre + QStringLiteral(" antes"), TipoColumna::Numero, &p, true);
+            columna(QStringLiteral("Cambio ") + nombre + (p.esMinutosYSegundos() ? QStringLiteral(" (s)") : QString()),
+                    TipoColumna::Cambio, &p, false);
+        }
     }
-    t.columnas << QStringLiteral("Nivel general antes") << ColumnaEvolucion;
-    t.tipos.push_back(TipoColumna::Grado);
-    t.tipos.push_back(TipoColumna::Texto);
+    columna(QStringLiteral("Nivel general antes"), TipoColumna::Grado, nullptr, false);
+    columna(ColumnaEvolucion, TipoColumna::Texto, nullptr, false);
 
     // The comparison's cells of a row, as texts and as numbers.
-    const auto columnasDeCambio = [](const Atleta *antes, const Atleta *ahora, const QString &estado, QStringList &f,
-                                     std::vector<std::optional<double>> &n) {
+    const auto columnasDeCambio = [&pruebas](const Atleta *antes, const Atleta *ahora, const QString &estado,
+                                             QStringList &f, std::vector<std::optional<double>> &n) {
         for (std::size_t k = 0; k < 4; ++k) {
             f << (antes ? antes->resultados[int(k)] : QString());
             n.push_back(antes ? antes->porcentajes[k] : std::nullopt);
             const auto d = antes && ahora ? cambioDe(antes->porcentajes[k], ahora->porcentajes[k]) : std::nullopt;
             f << (d ? conSigno(*d) : QString());
             n.push_back(d);
+            for (std::size_t i = 0; i < pruebas.size(); ++i) {
+                const DefPrueba &p = pruebas[i];
+                if (p.capacidad != int(k))
+                    continue;
+                const std::size_t lugar = 2 + i;  // in the athlete's values, after the name and the age
+                const auto entonces = antes && lugar < antes->valores.size() ? antes->valores[lugar] : std::nullopt;
+                const auto luego = ahora && lugar < ahora->valores.size() ? ahora->valores[lugar] : std::nullopt;
+                f << (antes ? antes->datos.value(int(lugar)) : QString());
+                n.push_back(entonces);
+                std::optional<double> c;
+                if (entonces && luego)
+                    c = cambioDeValor(p, *entonces, *luego);
+                f << (c ? cambioEnPalabras(p, *c) : QString());
+                n.push_back(c);
+            }
         }
         f << (antes ? antes->resultados.gradoGeneral : QString());
         f << (!estado.isEmpty()    ? estado

@@ -26,8 +26,9 @@ enum class TipoColumna { Texto, Numero, Grado, Cambio };
 
 // The team as every view of it shows it (the window, the exports, the printed report): the
 // headings, the kind of each column and the rows of texts. With a comparison, each row also
-// carries each percentage then and its change, the overall grade then and how it went, and
-// the athletes who are no longer there follow as rows of their own.
+// carries each percentage then and its change, each test's value then and its change in the
+// test's unit (a time's less is better), the overall grade then and how it went, and the
+// athletes who are no longer there follow as rows of their own.
 struct TablaEquipo {
     QStringList columnas;
     std::vector<TipoColumna> tipos;
@@ -36,6 +37,10 @@ struct TablaEquipo {
     // nothing), taken from the athletes' numbers, never read back from the texts.
     std::vector<std::vector<std::optional<double>>> numeros;
     int columnasPropias = 0;  // before those of the comparison
+    // Of each column of the comparison: the test whose value then or change it holds (none
+    // for the others), and whether it is a test's value then (shown on request).
+    std::vector<const DefPrueba *> pruebas;
+    std::vector<bool> anteriores;
 };
 TablaEquipo tablaDeEquipo(const Equipo &equipo, const Comparacion *comparacion = nullptr);
 

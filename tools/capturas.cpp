@@ -3,6 +3,7 @@
 // evaluation screens read and write their record files there).
 #include "pantallas/evaluacion/pantalla_evaluacion.h"
 #include "programa/programa.h"
+#include "equipo/familias/dialogo_familias.h"
 #include "equipo/tabla/dialogo_comparacion.h"
 #include "equipo/tabla/dialogo_datos_del_equipo.h"
 #include "equipo/estacion/dialogo_elegir_prueba.h"
@@ -112,6 +113,13 @@ int main(int argc, char *argv[])
     dialogo(elegir, "EQUIPO-dialogo-prueba.png");
     DialogoEvaluacion nueva(DialogoEvaluacion::Tipo::Nueva);
     dialogo(nueva, "EQUIPO-dialogo-nueva.png");
+    if (const ResultadoDe<Familias> familias = familiasDe(QDir::currentPath(), 1, QString()); familias) {
+        ComentariosFamilias comentarios;
+        if (const auto leidos = ComentariosFamilias::leer(QDir::currentPath()))
+            comentarios = leidos.valor();
+        DialogoFamilias deFamilias(familias.valor(), comentarios);
+        dialogo(deFamilias, "EQUIPO-dialogo-familias.png");
+    }
 
     // The import preview of a mixed-age squad, one without a level among them.
     const ListaDeAtletas plantilla = leerLista(QStringLiteral(

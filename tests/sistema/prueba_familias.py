@@ -45,6 +45,17 @@ def texto_pdf(ruta):
     return re.sub(r"\s+", " ", r.stdout)
 
 
+MESES = ("enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
+         "noviembre", "diciembre")
+
+
+def cuando(fecha=None):
+    """A saved evaluation's date as the report says it: "el 15 de septiembre"."""
+    import datetime
+    fecha = fecha or datetime.date.today()
+    return f"el {fecha.day} de {MESES[fecha.month - 1]}"
+
+
 def textos():
     t = {}
     with open(TEXTOS, encoding="utf-8") as f:
@@ -98,7 +109,7 @@ class PruebaFamilias(unittest.TestCase):
                            "Inicio", lang=lang)
                 self.assertEqual(r.returncode, 0, r.stderr)
                 self.assertIn("Guardados 3 informes", r.stdout)
-                self.assertIn("Luis Sinpruebas (registro 4): sin resultados", r.stderr)
+                self.assertIn("Luis Sinpruebas (registro 4): sin pruebas hechas", r.stderr)
                 pdfs = sorted(glob.glob(os.path.join(salida, "*.pdf")))
                 self.assertEqual(len(pdfs), 3)
                 for (nombre, edad, *_), pdf in zip(ATLETAS, pdfs):
@@ -110,8 +121,9 @@ class PruebaFamilias(unittest.TestCase):
                     for otro, *_ in ATLETAS:
                         if otro != nombre:
                             self.assertNotIn(otro.split()[0], texto.replace(nombre, ""), f"{otro} en el informe de {nombre}")
-                    for dato in ("Sub-12 Tigres", "Entrenador: Marta Ruiz", "NIVEL 2", " de 20",
-                                 "minutos", "segundos", "repeticiones", "Para seguir mejorando", "Media del equipo"):
+                    for dato in ("Sub-12 Tigres", "Entrenador: Marta Ruiz", "NIVEL 2", " en 20 segundos",
+                                 " min ", " s ", " rep.", "Para seguir mejorando", "Media del equipo",
+                                 "50 % es III, lo esperado a su edad"):
                         self.assertIn(dato, texto)
                     for k, columna in enumerate(("Nivel resist.", "Nivel veloc.", "Nivel fuerza", "Nivel general")):
                         grado = fila[columna]
@@ -121,7 +133,7 @@ class PruebaFamilias(unittest.TestCase):
                     for capacidad in ("resist.", "veloc.", "fuerza", "prom."):
                         antes = fila[f"% {capacidad} antes"]
                         cambio = fila[f"Cambio % {capacidad}"]
-                        self.assertIn(f"Antes: {antes} %", texto)
+                        self.assertIn(f"{cuando()}: {antes} %", texto)
                         if cambio not in ("", "0"):
                             self.assertIn(f"{cambio.lstrip('+-')} puntos", texto)
                     info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout

@@ -6,6 +6,8 @@
 #include "pantallas/evaluacion/pantalla_evaluacion.h"
 #include "programa/programa.h"
 #include "equipo/exportaciones/exportar.h"
+#include "equipo/familias/informe_familia.h"
+#include "nucleo/calificacion/por_capacidad.h"
 #include "equipo/documentos/hojas_del_equipo.h"
 #include "equipo/estacion/rejilla_de_prueba.h"
 #include "nucleo/informe/comparacion.h"
@@ -166,7 +168,8 @@ int main(int argc, char *argv[])
     comprobar(!n2->resultados().gradoGeneral.isEmpty(), "«Procesar Datos» da un nivel general");
     int paso = 0;
     const auto siguiente = veces(501, [&] { pulsar(n2, ++paso % 58 < 29 ? "cmdRegSiguiente" : "cmdRegAnterior"); });
-    comprobar(n2->libro().IndiceReg == (corto ? 3 : 21), "«Registro Siguiente» y «Registro Anterior» pasan de registro");
+    comprobar(n2->libro().IndiceReg == (corto ? 3 : 21),
+              "«Registro Siguiente» y «Registro Anterior» pasan de registro");
     const auto guardar = veces(101, [&] { pulsar(n2, "cmdGuardarReg"); });
     comprobar(leerArchivo(carpeta.filePath(QStringLiteral("nivel2.dat"))) == nivel2,
               "«Guardar Registro» sin cambios deja el archivo igual");
@@ -212,6 +215,27 @@ int main(int argc, char *argv[])
     });
     for (int t = 0; t < 5; ++t)
         comprobar(informe.equipo(t).atletas.size() == 30, "cada pestaña con sus 30 atletas");
+    // The 150 athletes scored each capacity on its own, as the team report scores them.
+    std::vector<std::pair<int, QStringList>> hojas150;
+    for (int t = 0; t < 5; ++t)
+        for (const Atleta &a : informe.equipo(t).atletas)
+            hojas150.emplace_back(t, a.datos);
+    int conPromedio = 0;
+    const auto porCapacidad = veces(201, [&] {
+        conPromedio = 0;
+        for (const auto &[t, textos] : hojas150)
+            conPromedio += !calificarPorCapacidad(DefArchivos[std::size_t(t)], textos).resultados.promedio.isEmpty();
+    });
+    comprobar(conPromedio > 0, "los 150 atletas calificados capacidad a capacidad");
+    // A family report for each of a level's 30 athletes, with the fundamentals beside it.
+    const QString familias = trabajos.filePath(QStringLiteral("familias"));
+    QDir().mkpath(familias);
+    const auto informesFamilias = veces(corto ? 1 : 5, [&] {
+        const ResultadoDe<Familias> f = familiasDe(equipoDir.path(), 1, QString());
+        if (!f || !guardarInformesDeFamilias(f.valor(), familias))
+            qFatal("no se guardaron los informes para las familias");
+    });
+    comprobar(QDir(familias).entryList(QDir::Files).size() == 30, "30 informes para las familias");
     const auto xlsx = veces(51, [&] {
         if (!informe.exportarLibro(trabajos.filePath(QStringLiteral("equipo.xlsx")), true))
             qFatal("no se escribió la hoja de cálculo");
@@ -339,6 +363,8 @@ int main(int argc, char *argv[])
                 mediana(equipoInicio), mediana(evaluacionInicio), mediana(equipoInicio) / mediana(evaluacionInicio));
     std::printf("  five tabs read, scored, shown   %8.3f ms   (target 20 ms)\n", mediana(pestanas));
     std::printf("  (of which read and scored      %8.3f ms)\n", mediana(soloLeer));
+    std::printf("  150 scored, each capacity alone %8.3f ms   (target 5 ms)\n", mediana(porCapacidad));
+    std::printf("  30 family reports, two parts    %8.3f ms   (target 1000 ms)\n", mediana(informesFamilias));
     std::printf("  the five sheets as .xlsx        %8.3f ms   (target 100 ms)\n", mediana(xlsx));
     std::printf("  30 sheets, one PDF each         %8.3f ms   (target 1000 ms)\n", mediana(hojasPdf));
     std::printf("  compare with a saved evaluation %8.3f ms   (target 20 ms)\n", mediana(compararCinco));

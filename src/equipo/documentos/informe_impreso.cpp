@@ -31,9 +31,44 @@ const QFont &letraTitulo()
 
 }  // namespace
 
+namespace {
+
+// The table as it fits a landscape page: without the tests' values then (the window, too,
+// shows them only on request), and a capacity still waiting for its tests as "pendiente".
+TablaEquipo enPapel(const TablaEquipo &tabla)
+{
+    std::vector<int> quedan;
+    for (int c = 0; c < int(tabla.columnas.size()); ++c)
+        if (c >= int(tabla.anteriores.size()) || !tabla.anteriores[std::size_t(c)])
+            quedan.push_back(c);
+    TablaEquipo t;
+    t.columnasPropias = tabla.columnasPropias;
+    for (int c : quedan) {
+        t.columnas << tabla.columnas[c];
+        t.tipos.push_back(tabla.tipos[std::size_t(c)]);
+    }
+    for (std::size_t f = 0; f < tabla.filas.size(); ++f) {
+        QStringList fila;
+        std::vector<std::optional<double>> numeros;
+        for (int c : quedan) {
+            QString texto = tabla.filas[f].value(c);
+            const std::optional<double> n = tabla.numeros[f].at(std::size_t(c));
+            if (tabla.tipos[std::size_t(c)] == TipoColumna::Numero && !n && texto.startsWith(QStringLiteral("falta")))
+                texto = QStringLiteral("pendiente");
+            fila << texto;
+            numeros.push_back(n);
+        }
+        t.filas.push_back(fila);
+        t.numeros.push_back(std::move(numeros));
+    }
+    return t;
+}
+
+}  // namespace
+
 InformeImpreso::InformeImpreso(QPrinter &impresora, const Equipo &equipo, const TablaEquipo &tabla,
                                const Comparacion *comparacion)
-    : m_impresora(impresora), m_equipo(equipo), m_tabla(tabla), m_comparacion(comparacion)
+    : m_impresora(impresora), m_equipo(equipo), m_tabla(enPapel(tabla)), m_comparacion(comparacion)
 {}
 
 QRectF InformeImpreso::renglon(double alto) const

@@ -51,7 +51,7 @@ private:
 
     QPrinter &m_impresora;
     const Equipo &m_equipo;
-    const TablaEquipo &m_tabla;
+    const TablaEquipo m_tabla;  // as it goes on paper: see enPapel()
     const Comparacion *m_comparacion;
     QPainter m_p;
     QRectF m_pagina;

@@ -139,7 +139,13 @@ private slots:
         int lecturas = 0, rotas = 0;
         while (escritor.state() != QProcess::NotRunning) {
             const Equipo e = leerEquipo(carpeta.path(), DefArchivos[0]);
-            QCOMPARE(e.estado, Equipo::Estado::Leido);
+            // the wait for the writer's lock is bounded: on a loaded machine a read may be
+            // refused as busy, never half read
+            if (e.estado != Equipo::Estado::Leido) {
+                QVERIFY2(e.razon.contains(QStringLiteral("ocupado")), qPrintable(e.razon));
+                escritor.waitForFinished(0);
+                continue;
+            }
             for (const Atleta &a : e.atletas) {
                 const QString digito = a.datos[0].startsWith('A') ? QStringLiteral("1") : QStringLiteral("2");
                 if (a.datos[0] != QString(30, a.datos[0][0])

@@ -157,6 +157,12 @@ class PruebaUnTrimestre(unittest.TestCase):
                 for pdf in pdfs.values():
                     info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
                     self.assertRegex(info, r"Pages:\s+1\n")
+        # the fundamentals' tab alone: the same person's report, with the level's part
+        salida = os.path.join(self.raiz, "fundamentos")
+        self.ok(equipo("--carpeta", self.carpeta, "--pestana", "fundamentos", "--familias", salida))
+        ana = texto_pdf(os.path.join(salida, "Familia - NIVEL 2 - 01 - Ana Pérez.pdf"))
+        self.assertIn("Condición física", ana)
+        self.assertIn("Recepción con el pie: 7 de 10", ana)
 
 
 if __name__ == "__main__":

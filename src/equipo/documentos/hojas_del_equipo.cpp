@@ -35,8 +35,8 @@ QString nombreDeHoja(const Equipo &equipo, const Atleta &atleta)
     QString nombre = comoNombreDeArchivo(atleta.datos.value(0));
     if (nombre.trimmed().isEmpty())
         nombre = QStringLiteral("sin nombre");
-    return QStringLiteral("%1 - %2 - %3.pdf")
-        .arg(equipoCorto, QStringLiteral("%1").arg(atleta.numero, 2, 10, QLatin1Char('0')), nombre);
+    const QString numero = QString::number(atleta.numero).rightJustified(2, QLatin1Char('0'));
+    return QStringLiteral("%1 - %2 - %3.pdf").arg(equipoCorto, numero, nombre);
 }
 
 QString sinResultados(const Atleta &atleta)

@@ -79,21 +79,20 @@ ResultadoDe<Familias> familiasDe(const QString &carpeta, int pestana, const QStr
         f.informes.push_back(std::move(informe));
     };
 
-    // the fundamentals of a person, by name, where that name is once in each file
+    // the fundamentals of a person, by name, where that name is once in each file: for each
+    // level's athlete its record there, and for each there the first level's athlete
     const QHash<QString, std::size_t> tecnica = unicos(f.equipos[ArchivoFundamentos]);
-    std::vector<int> nivelDeTecnico(f.equipos[ArchivoFundamentos].atletas.size(), -1);
     std::vector<std::vector<std::optional<std::size_t>>> tecnicoDe(ArchivoFundamentos);
+    std::vector<std::optional<Familias::Parte>> fisicoDe(f.equipos[ArchivoFundamentos].atletas.size());
     for (int n = 0; n < ArchivoFundamentos; ++n) {
         const QHash<QString, std::size_t> propios = unicos(f.equipos[std::size_t(n)]);
         tecnicoDe[std::size_t(n)].resize(f.equipos[std::size_t(n)].atletas.size());
-        for (auto i = propios.cbegin(); i != propios.cend(); ++i) {
-            const auto t = tecnica.constFind(i.key());
-            if (t == tecnica.cend())
-                continue;
-            tecnicoDe[std::size_t(n)][*i] = *t;
-            if (nivelDeTecnico[*t] < 0)
-                nivelDeTecnico[*t] = n;
-        }
+        for (auto i = propios.cbegin(); i != propios.cend(); ++i)
+            if (const auto t = tecnica.constFind(i.key()); t != tecnica.cend()) {
+                tecnicoDe[std::size_t(n)][*i] = *t;
+                if (!fisicoDe[*t])
+                    fisicoDe[*t] = parte(n, *i);
+            }
     }
     for (int n = 0; n < ArchivoFundamentos; ++n) {
         if (pestana >= 0 && pestana != n)
@@ -108,14 +107,11 @@ ResultadoDe<Familias> familiasDe(const QString &carpeta, int pestana, const QStr
     }
     if (pestana < 0 || pestana == ArchivoFundamentos)
         for (std::size_t t = 0; t < f.equipos[ArchivoFundamentos].atletas.size(); ++t) {
-            const int n = nivelDeTecnico[t];
-            if (n >= 0 && pestana < 0)
+            if (fisicoDe[t] && pestana < 0)
                 continue;  // in the report of the level
             Familias::Informe informe;
-            if (n >= 0)
-                for (std::size_t i = 0; i < tecnicoDe[std::size_t(n)].size(); ++i)
-                    if (tecnicoDe[std::size_t(n)][i] == t)
-                        informe.partes.push_back(parte(n, i));
+            if (fisicoDe[t])
+                informe.partes.push_back(*fisicoDe[t]);
             informe.partes.push_back(parte(ArchivoFundamentos, t));
             anadir(std::move(informe));
         }

@@ -18,12 +18,6 @@ const std::array<const char *, 3> Tecnicas{"Conducción", "Recepción", "Tiro"};
 const std::array<const char *, 3> ClavesFisicas{"resistencia", "velocidad", "fuerza"};
 const std::array<const char *, 3> ClavesTecnicas{"conduccion", "recepcion", "tiro"};
 
-std::optional<Grado> gradoDe(const QString &texto)
-{
-    const int orden = ordenDeGrado(texto);
-    return orden < int(Grados.size()) ? std::optional<Grado>(Grados[std::size_t(orden)]) : std::nullopt;
-}
-
 QColor colorDeGrado(Grado g)
 {
     switch (g) {
@@ -70,11 +64,6 @@ public:
         if (avanzar)
             y += caja.height();
         return caja.height();
-    }
-    void raya()
-    {
-        m_p.setPen(QColor(200, 200, 200));
-        m_p.drawLine(QPointF(0, y), QPointF(m_ancho, y));
     }
 
     // The five-step scale, the athlete's grade strong, the others pale.
@@ -179,7 +168,7 @@ void parte(Composicion &c, const Familias &familias, const Familias::Parte &part
     const std::vector<DefPrueba> &pruebas = pruebasDe(e.archivo);
     for (std::size_t k = 0; k < 3; ++k) {
         const QString nombre = QString::fromUtf8(fisica ? Fisicas[k] : Tecnicas[k]);
-        const auto grado = gradoDe(a.resultados.grado[k]);
+        const auto grado = gradoDeTexto(a.resultados.grado[k]);
         if (grado && (!peor.grado || int(*grado) > int(*peor.grado)))
             peor = {grado, nombre, QString::fromUtf8(fisica ? ClavesFisicas[k] : ClavesTecnicas[k])};
         c.texto(0, 170, nombre, letra(17, true), Qt::black, false);
@@ -218,7 +207,7 @@ void parte(Composicion &c, const Familias &familias, const Familias::Parte &part
             c.texto(12, w - 12, nota.join(QStringLiteral("   ·   ")), letra(11), QColor(90, 90, 90));
         c.y += 8;
     }
-    const auto general = gradoDe(a.resultados.gradoGeneral);
+    const auto general = gradoDeTexto(a.resultados.gradoGeneral);
     c.texto(0, 170, QStringLiteral("Resultado general"), letra(15, true), Qt::black, false);
     if (!a.resultados.promedio.isEmpty())
         c.texto(170, 150, QStringLiteral("%1 %").arg(a.resultados.promedio), letra(15, true), QColor(40, 40, 40),

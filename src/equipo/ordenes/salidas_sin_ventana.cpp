@@ -17,16 +17,22 @@
 
 namespace korva {
 
+bool SalidasSinVentana::carpetaDeSalida(const QString &destino)
+{
+    if (QDir().mkpath(destino))
+        return true;
+    m_errores << QStringLiteral("korva4-equipo: no se pudo crear la carpeta «%1».\nMotivo: %2\n")
+                     .arg(QDir::toNativeSeparators(destino), razonAlCrear(destino));
+    return false;
+}
+
 int SalidasSinVentana::porPestana(const QString &destino, const QString &que, const QString &cadaUno,
                                   const QString &hecho,
                                   const std::function<ResultadoDe<int>(const Equipo &, QStringList &)> &guardar)
 {
     const QString nativa = QDir::toNativeSeparators(destino);
-    if (!QDir().mkpath(destino)) {
-        m_errores << QStringLiteral("korva4-equipo: no se pudo crear la carpeta «%1».\nMotivo: %2\n")
-                         .arg(nativa, razonAlCrear(destino));
+    if (!carpetaDeSalida(destino))
         return 1;
-    }
     int total = 0;
     for (std::size_t i = 0; i < DefArchivos.size(); ++i) {
         if (m_pestana >= 0 && int(i) != m_pestana)
@@ -50,11 +56,8 @@ int SalidasSinVentana::porPestana(const QString &destino, const QString &que, co
 int SalidasSinVentana::familias(const QString &destino)
 {
     const QString nativa = QDir::toNativeSeparators(destino);
-    if (!QDir().mkpath(destino)) {
-        m_errores << QStringLiteral("korva4-equipo: no se pudo crear la carpeta «%1».\nMotivo: %2\n")
-                         .arg(nativa, razonAlCrear(destino));
+    if (!carpetaDeSalida(destino))
         return 1;
-    }
     const ResultadoDe<Familias> familias = familiasDe(m_carpeta, m_pestana, m_evaluacion);
     QStringList avisos;
     const ResultadoDe<int> r =

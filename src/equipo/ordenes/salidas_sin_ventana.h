@@ -30,6 +30,8 @@ public:
     static QString razonAlCrear(const QString &ruta);
 
 private:
+    // The folder of the outputs, made if missing; else why not, on the errors.
+    bool carpetaDeSalida(const QString &destino);
     // The files of each tab asked (or all five) into the folder, made if missing: what is left
     // out said on the errors, one line each, and the count of all on the output.
     int porPestana(const QString &destino, const QString &que, const QString &cadaUno, const QString &hecho,

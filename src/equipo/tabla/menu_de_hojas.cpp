@@ -32,10 +32,7 @@ MenuDeHojas::MenuDeHojas(std::function<Equipo()> equipo, std::function<const Com
 void MenuDeHojas::informesParaFamilias()
 {
     const Equipo equipo = m_equipo();
-    int pestana = 0;
-    while (pestana + 1 < int(DefArchivos.size())
-           && qstrcmp(DefArchivos[std::size_t(pestana)].archivo, equipo.archivo.archivo) != 0)
-        ++pestana;
+    const int pestana = equipo.archivo.esDeNivel() ? equipo.archivo.nivel - 1 : ArchivoFundamentos;
     const Comparacion *comparacion = m_comparacion();
     const ResultadoDe<Familias> familias =
         familiasDe(m_carpeta(), pestana, comparacion ? comparacion->evaluacion : QString());

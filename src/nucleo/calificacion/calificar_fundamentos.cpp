@@ -28,9 +28,6 @@ std::optional<QString> gradoFundamentos(int v)
     return std::nullopt;
 }
 
-namespace {
-
-// Ten times the mean of three counts, rounded.
 std::optional<qint16> diezVecesMedia(std::initializer_list<QString> textos)
 {
     const auto s = Sumar_Enteros(textos);
@@ -38,6 +35,19 @@ std::optional<qint16> diezVecesMedia(std::initializer_list<QString> textos)
         return std::nullopt;
     return Redondear_Entero(((double(*s) / 3.0) * 100.0) / 10.0);
 }
+
+std::optional<qint16> promedioFundamentos(qint16 conduccion, qint16 recepcion, qint16 tiro)
+{
+    auto a = Sumar16(conduccion, recepcion);
+    if (!a)
+        return std::nullopt;
+    a = Sumar16(*a, tiro);
+    if (!a)
+        return std::nullopt;
+    return Redondear_Entero(double(*a) / 3.0);
+}
+
+namespace {
 
 void graduar(QString &etiqueta, const QString &desde)
 {
@@ -72,13 +82,7 @@ TipoResultados Calificar_Fundamentos(const PruebasFundamentos &p, TipoResultados
 
     // 4: average of the conduction percentage (not the raw time, where lower is better),
     // the reception value and the shooting value
-    auto a = Sumar16(qint16(porcentajeC), *rec);
-    if (!a)
-        return r;
-    a = Sumar16(*a, *tiro);
-    if (!a)
-        return r;
-    const auto v = Redondear_Entero(double(*a) / 3.0);
+    const auto v = promedioFundamentos(qint16(porcentajeC), *rec, *tiro);
     if (!v)
         return r;
     r.promedio = Texto_Entero(*v);

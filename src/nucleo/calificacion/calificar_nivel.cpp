@@ -58,6 +58,14 @@ Grado gradoGeneralDeNivel(int m)
     return Grado::I;
 }
 
+std::optional<qint16> mediaRedondeada(const std::array<QString, 3> &textos)
+{
+    const auto suma = Sumar_Enteros({textos[0], textos[1], textos[2]});
+    if (!suma)
+        return std::nullopt;
+    return Redondear_Entero(double(*suma) / 3.0);
+}
+
 TipoResultados Calificar_Nivel(int nivel, const PruebasNivel &pruebas, TipoResultados r)
 {
     Q_ASSERT(nivel >= 1 && nivel <= 4);
@@ -83,20 +91,14 @@ TipoResultados Calificar_Nivel(int nivel, const PruebasNivel &pruebas, TipoResul
     }
 
     // 5: strength percentage from the rounded mean of the three counts
-    const auto suma = Sumar_Enteros({pruebas.lagartijas, pruebas.abdominales, pruebas.sentadillas});
-    if (!suma)
-        return r;
-    const auto n = Redondear_Entero(double(*suma) / 3.0);
+    const auto n = mediaRedondeada({pruebas.lagartijas, pruebas.abdominales, pruebas.sentadillas});
     if (!n)
         return r;
     const int kf = *bandaMayorMejor(*n, b.fuerza);  // every integer has a band
     r.porcentaje[2] = porcentajeDeBanda(kf);
 
     // 6: average of the three percentage captions as they stand now
-    const auto sumaP = Sumar_Enteros({r.porcentaje[0], r.porcentaje[1], r.porcentaje[2]});
-    if (!sumaP)
-        return r;
-    const auto m = Redondear_Entero(double(*sumaP) / 3.0);
+    const auto m = mediaRedondeada(r.porcentaje);
     if (!m)
         return r;
     r.promedio = Texto_Entero(*m);

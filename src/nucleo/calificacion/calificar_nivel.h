@@ -37,6 +37,10 @@ TipoResultados Calificar_Nivel(int nivel, const PruebasNivel &pruebas, TipoResul
 // none in the gap between the fourth band and the fifth.
 std::optional<int> bandaMenorMejor(double valor, const std::array<double, 5> &cotas);
 std::optional<int> bandaMayorMejor(int valor, const std::array<int, 5> &cotas);
+// The rounded mean of three texts read as whole numbers, added in 16-bit arithmetic (the
+// strength counts, or the three percentage captions for the average); none when one does
+// not read or the sum overflows.
+std::optional<qint16> mediaRedondeada(const std::array<QString, 3> &textos);
 // The overall grade of a level's average percentage.
 Grado gradoGeneralDeNivel(int promedio);
 

@@ -76,9 +76,7 @@ void nivel(int n, const QStringList &t, const std::array<Estado, 3> &e, Califica
         }
     }
     if (e[2].completa()) {
-        const auto suma = Sumar_Enteros({t.value(4), t.value(5), t.value(6)});
-        const auto media = suma ? Redondear_Entero(double(*suma) / 3.0) : std::nullopt;
-        if (media) {
+        if (const auto media = mediaRedondeada({t.value(4), t.value(5), t.value(6)})) {
             const int k = *bandaMayorMejor(*media, b.fuerza);  // every integer has a band
             r.porcentaje[2] = porcentajeDeBanda(k);
             r.grado[2] = gradoDeBanda(k);
@@ -88,18 +86,10 @@ void nivel(int n, const QStringList &t, const std::array<Estado, 3> &e, Califica
     }
     if (r.porcentaje[0].isEmpty() || r.porcentaje[1].isEmpty() || r.porcentaje[2].isEmpty())
         return;
-    const auto suma = Sumar_Enteros({r.porcentaje[0], r.porcentaje[1], r.porcentaje[2]});
-    if (const auto m = suma ? Redondear_Entero(double(*suma) / 3.0) : std::nullopt) {
+    if (const auto m = mediaRedondeada(r.porcentaje)) {
         r.promedio = Texto_Entero(*m);
         r.gradoGeneral = textoGrado(gradoGeneralDeNivel(*m));
     }
-}
-
-// Ten times the mean of three counts, rounded, as the fundamentals' screen takes it.
-std::optional<qint16> diezVecesMedia(const QString &a, const QString &b, const QString &c)
-{
-    const auto s = Sumar_Enteros({a, b, c});
-    return s ? Redondear_Entero(((double(*s) / 3.0) * 100.0) / 10.0) : std::nullopt;
 }
 
 void fundamentos(const QStringList &t, const std::array<Estado, 3> &e, CalificacionPorCapacidad &c)
@@ -111,9 +101,9 @@ void fundamentos(const QStringList &t, const std::array<Estado, 3> &e, Calificac
             v[0] = qint16(porcentajeConduccion(*s));
     }
     if (e[1].completa())
-        v[1] = diezVecesMedia(t.value(4), t.value(5), t.value(6));
+        v[1] = diezVecesMedia({t.value(4), t.value(5), t.value(6)});
     if (e[2].completa())
-        v[2] = diezVecesMedia(t.value(7), t.value(8), t.value(9));
+        v[2] = diezVecesMedia({t.value(7), t.value(8), t.value(9)});
     for (std::size_t k = 0; k < 3; ++k) {
         if (!v[k]) {
             if (e[k].completa())
@@ -125,10 +115,7 @@ void fundamentos(const QStringList &t, const std::array<Estado, 3> &e, Calificac
     }
     if (!v[0] || !v[1] || !v[2])
         return;
-    auto a = Sumar16(*v[0], *v[1]);
-    if (a)
-        a = Sumar16(*a, *v[2]);
-    if (const auto m = a ? Redondear_Entero(double(*a) / 3.0) : std::nullopt) {
+    if (const auto m = promedioFundamentos(*v[0], *v[1], *v[2])) {
         r.promedio = Texto_Entero(*m);
         r.gradoGeneral = gradoFundamentos(*m).value_or(QString());
     }

@@ -146,7 +146,7 @@ QString valorEnPalabras(const DefPrueba &prueba, double v)
             return QStringLiteral("%1 min").arg(numeroEnEspanol(v));
         if (*s < 60)
             return QStringLiteral("%1 s").arg(*s);
-        return QStringLiteral("%1 min %2 s").arg(*s / 60).arg(*s % 60);
+        return QStringLiteral("%1 min %2 s").arg(QString::number(*s / 60), QString::number(*s % 60));
     }
     return QStringLiteral("%1 %2").arg(numeroEnEspanol(v), QString::fromUtf8(prueba.unidad));
 }
@@ -178,6 +178,7 @@ LecturaDeValor leerValor(const DefPrueba &prueba, const QString &texto)
 {
     LecturaDeValor l;
     const QString t = texto.trimmed();
+    l.texto = t;
     if (t.isEmpty())
         return l;  // not done: stored blank, never as 0
     const auto falla = [&](const QString &por) {

@@ -55,7 +55,7 @@ struct LecturaDeValor {
     bool valida = true;
     std::optional<double> numero;  // none: blank
     QString razon;
-    QString texto;  // the text as it will be stored (see valorParaGuardar)
+    QString texto;  // the text to store: as typed, or an endurance time as the screens read it
 };
 LecturaDeValor leerValor(const DefPrueba &prueba, const QString &texto);
 

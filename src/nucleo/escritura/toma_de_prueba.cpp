@@ -58,10 +58,7 @@ LecturaDeValor valorParaGuardar(const DefPrueba &prueba, const QString &texto)
     // what the record would hold must read back as the very text that is checked
     if (deWindows1252(aWindows1252(limpio)) != limpio)
         return falla(QStringLiteral("tiene caracteres que el registro no puede guardar (escriba las cifras 0 a 9)"));
-    LecturaDeValor l = leerValor(prueba, limpio);
-    if (l.texto.isEmpty())  // an endurance time comes back as the screens read it
-        l.texto = limpio;
-    return l;
+    return leerValor(prueba, limpio);
 }
 
 ResultadoDe<TomaDePrueba> TomaDePrueba::abrir(const QString &carpeta, int archivo, int prueba)

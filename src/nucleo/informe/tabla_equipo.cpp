@@ -22,6 +22,12 @@ QString comoEvoluciono(const QString &antes, const QString &ahora)
     return b < a ? evolucion::Mejora : b > a ? evolucion::Baja : evolucion::Igual;
 }
 
+// A test's value of an athlete (after the name and the age), when there is one.
+std::optional<double> valorDe(const Atleta *a, std::size_t lugar)
+{
+    return a && lugar < a->valores.size() ? a->valores[lugar] : std::nullopt;
+}
+
 }  // namespace
 
 QStringList columnasDatos(const DefArchivo &archivo)
@@ -126,13 +132,11 @@ TablaEquipo tablaDeEquipo(const Equipo &equipo, const Comparacion *c)
                 if (p.capacidad != int(k))
                     continue;
                 const std::size_t lugar = 2 + i;  // in the athlete's values, after the name and the age
-                const auto entonces = antes && lugar < antes->valores.size() ? antes->valores[lugar] : std::nullopt;
-                const auto luego = ahora && lugar < ahora->valores.size() ? ahora->valores[lugar] : std::nullopt;
+                const std::optional<double> entonces = valorDe(antes, lugar), luego = valorDe(ahora, lugar);
                 f << (antes ? antes->datos.value(int(lugar)) : QString());
                 n.push_back(entonces);
-                std::optional<double> c;
-                if (entonces && luego)
-                    c = cambioDeValor(p, *entonces, *luego);
+                const std::optional<double> c =
+                    entonces && luego ? cambioDeValor(p, entonces.value(), luego.value()) : std::nullopt;
                 f << (c ? cambioEnPalabras(p, *c) : QString());
                 n.push_back(c);
             }

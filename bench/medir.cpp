@@ -13,6 +13,7 @@
 #include "nucleo/informe/comparacion.h"
 #include "nucleo/escritura/importacion.h"
 #include "nucleo/escritura/nueva_evaluacion.h"
+#include "nucleo/escritura/toma_del_equipo.h"
 #include "nucleo/evaluaciones/evaluaciones.h"
 #include "nucleo/informe/tabla_equipo.h"
 #include "equipo/tabla/ventana_equipo.h"
@@ -338,6 +339,18 @@ int main(int argc, char *argv[])
                       == QStringLiteral("%1,%2").arg(6 + (vez - 1) % 4).arg((vez - 1) % 10),
                   "la prueba guardada en su campo");
     }
+    // One test for the whole squad: 120 values into the four level files, put in place together.
+    const TomaDelEquipo deTodos = TomaDelEquipo::abrir(equipoDir.path(), true, 1).valor();
+    const auto guardarEquipo = veces(corto ? 1 : 21, [&] {
+        TomaDelEquipo::Valores v(deTodos.tomas().size());
+        for (std::size_t t = 0; t < v.size(); ++t)
+            for (int n = 1; n <= 30; ++n)
+                v[t][n] = QString::number(6 + (n + vez) % 4) + QLatin1Char(',') + QString::number(vez % 10);
+        ++vez;
+        const ResultadoDe<std::vector<int>> r = deTodos.guardar(v);
+        if (!r || r.valor().size() != 4)
+            qFatal("no se guardó la prueba del equipo");
+    });
     if (corto) {
         std::printf("banco corto: %d resultados comprobados\n", comprobadas);
         return 0;
@@ -375,5 +388,6 @@ int main(int argc, char *argv[])
     std::printf("  station grid opened             %8.3f ms   (target 100 ms)\n", mediana(abrirRejilla));
     std::printf("  a typed value taken, result shown %6.3f ms   (target 16 ms)\n", mediana(teclearValor));
     std::printf("  one test of 30 athletes saved   %8.3f ms   (target 100 ms)\n", mediana(guardarPrueba));
+    std::printf("  120 values saved in four files  %8.3f ms   (target 150 ms)\n", mediana(guardarEquipo));
     return 0;
 }

@@ -28,7 +28,7 @@ import unittest
 PROGRAMA = None
 MESES = ("enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
          "noviembre", "diciembre")
-PLANTILLA = "nombre,edad\nAna Pérez,10\nLuis Gómez,11\nMarta Ruiz,10\nPablo Sanz,11\n"
+PLANTILLA = "nombre,edad\nAna Pérez,10\nLuis Gómez,11\nMarta Ruiz,10\nPablo Sanz,11\nIker Sanz,13\n"
 
 
 def equipo(*argumentos, lang="es_ES.UTF-8"):
@@ -63,7 +63,8 @@ class PruebaUnTrimestre(unittest.TestCase):
         ruta = os.path.join(self.raiz, "valores.csv")
         with open(ruta, "w", encoding="utf-8") as f:
             f.write("".join(f"{n};{v}\n" for n, v in filas))
-        return equipo("--carpeta", self.carpeta, "--pestana", pestana, "--prueba", prueba, "--valores", ruta, lang=lang)
+        donde = ("--pestana", pestana) if pestana else ()
+        return equipo("--carpeta", self.carpeta, *donde, "--prueba", prueba, "--valores", ruta, lang=lang)
 
     def exportada(self, pestana, *mas):
         destino = os.path.join(self.raiz, pestana + ".csv")
@@ -86,6 +87,51 @@ class PruebaUnTrimestre(unittest.TestCase):
         fundamentos = self.exportada("fundamentos")["Ana Pérez"]
         self.assertEqual((fundamentos["% cond."], fundamentos["Nivel cond."]), ("75", "II"))
         self.assertEqual((fundamentos["% prom."], fundamentos["Nivel general"]), ("", ""))
+
+    def archivos(self):
+        datos = {}
+        for nombre in ("nivel1.dat", "nivel2.dat", "nivel3.dat", "nivel4.dat", "fundamentos.dat"):
+            ruta = os.path.join(self.carpeta, nombre)
+            if os.path.exists(ruta):
+                with open(ruta, "rb") as f:
+                    datos[nombre] = f.read()
+        return datos
+
+    def test_valores_de_todo_el_equipo(self):
+        """Without --pestana, one list over two levels: each athlete's field alone, each row
+        scored on its own level; a name in two tabs writes nothing."""
+        antes = self.archivos()
+        for lang, seis in (("es_ES.UTF-8", "6,1"), ("C.UTF-8", "6.1")):
+            with self.subTest(lang=lang):
+                r = self.ok(self.valores("", "Velocidad", [("Ana Pérez", seis), ("Iker Sanz", seis),
+                                                           ("Luis Gómez", "7,5" if seis == "6,1" else "7.5")],
+                                         lang=lang))
+                self.assertIn("3 valores de «Velocidad» guardados en «nivel2.dat» y «nivel3.dat»", r.stdout)
+        despues = self.archivos()
+        self.assertEqual(despues["fundamentos.dat"], antes["fundamentos.dat"])
+        velocidad = slice(50, 60)  # the speed field of a 130-byte record
+        for nombre in ("nivel2.dat", "nivel3.dat"):
+            a, d = antes[nombre], despues[nombre]
+            self.assertEqual(len(a), len(d))
+            for n in range(len(a) // 130):
+                ra, rd = a[n * 130:(n + 1) * 130], d[n * 130:(n + 1) * 130]
+                self.assertEqual(ra[:50] + ra[60:], rd[:50] + rd[60:], f"{nombre} registro {n + 1}")
+        self.assertEqual(despues["nivel3.dat"][50:60], b"6.1".ljust(10))  # Iker Sanz, record 1 of level 3
+        # 6,1 s is 75 % (II) at level 2 and 50 % (III) at level 3
+        nivel2, nivel3 = self.exportada("nivel2"), self.exportada("nivel3")
+        self.assertEqual((nivel2["Ana Pérez"]["% veloc."], nivel2["Ana Pérez"]["Nivel veloc."]), ("75", "II"))
+        self.assertEqual((nivel3["Iker Sanz"]["% veloc."], nivel3["Iker Sanz"]["Nivel veloc."]), ("50", "III"))
+        # the same name in two tabs: nothing is written, and the reason says where
+        lista = os.path.join(self.raiz, "otra.csv")
+        with open(lista, "w", encoding="utf-8") as f:
+            f.write("nombre\nAna Pérez\n")
+        self.ok(equipo("--carpeta", self.carpeta, "--pestana", "nivel3", "--importar", lista))
+        antes = self.archivos()
+        r = self.valores("", "Velocidad", [("Luis Gómez", "7,9"), ("Ana Pérez", "8,0")])
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn("ese nombre está en dos niveles", r.stderr)
+        self.assertIn("NIVEL 2 (10-11 años), registro 1", r.stderr)
+        self.assertEqual(self.archivos(), antes, "una lista rechazada no escribe nada")
 
     def test_resistencia_en_minutos_y_segundos(self):
         for lang, guardado in (("es_ES.UTF-8", b"1,35"), ("C.UTF-8", b"1.35")):
@@ -151,7 +197,7 @@ class PruebaUnTrimestre(unittest.TestCase):
                 luis = texto_pdf(pdfs["Familia - NIVEL 2 - 02 - Luis Gómez.pdf"])
                 self.assertIn("ha bajado 0,2 s", luis)
                 self.assertNotIn("Muy constante", luis)
-                for texto, otros in ((ana, ("Luis", "Marta", "Pablo")), (luis, ("Ana", "Marta", "Pablo"))):
+                for texto, otros in ((ana, ("Luis", "Marta", "Pablo", "Iker")), (luis, ("Ana", "Marta", "Pablo", "Iker"))):
                     for otro in otros:
                         self.assertNotIn(otro, texto)
                 for pdf in pdfs.values():

@@ -3,6 +3,7 @@
 #include "equipo/exportaciones/exportar.h"
 #include "equipo/documentos/hojas_del_equipo.h"
 #include "equipo/ordenes/salidas_sin_ventana.h"
+#include "equipo/ordenes/valores_de_prueba.h"
 #include "nucleo/comun/archivos_del_sistema.h"
 #include "nucleo/escritura/nueva_evaluacion.h"
 #include "nucleo/escritura/toma_de_prueba.h"
@@ -80,10 +81,11 @@ LineaDeOrdenes::LineaDeOrdenes()
                               "FRONTAL…), sin importar mayúsculas ni acentos."),
                QStringLiteral("nombre")),
       m_valores(QStringLiteral("valores"),
-                QStringLiteral("Guarda los valores de una prueba (--prueba) de los atletas de la pestaña de --pestana: "
-                               "un archivo con un nombre y un valor por fila. Un nombre desconocido o repetido, o un "
-                               "valor que no se puede leer, rechaza la lista entera. No se hace si KORVA 4 está "
-                               "abierto en la carpeta."),
+                QStringLiteral("Guarda los valores de una prueba (--prueba) de los atletas de la pestaña de --pestana, "
+                               "o sin ella de todo el equipo (los cuatro niveles, o fundamentos para una prueba "
+                               "técnica): un archivo con un nombre y un valor por fila. Un nombre desconocido, "
+                               "repetido o en dos niveles, o un valor que no se puede leer, rechaza la lista "
+                               "entera. No se hace si KORVA 4 está abierto en la carpeta."),
                 QStringLiteral("archivo"))
 {
     m_parser.setApplicationDescription(
@@ -225,20 +227,32 @@ int LineaDeOrdenes::comprobar(QTextStream &errores)
     }
     m_filasDeValores.clear();
     m_pruebaPedida = -1;
+    m_pruebaDeNivel = true;
     if (m_parser.isSet(m_valores) || m_parser.isSet(m_prueba)) {
-        if (!m_parser.isSet(m_valores) || !m_parser.isSet(m_prueba) || m_pestanaPedida < 0)
-            return mal(QStringLiteral("los valores de una prueba llevan --valores, --prueba y --pestana."));
-        const DefArchivo &archivo = DefArchivos[std::size_t(m_pestanaPedida)];
-        const DefPrueba *prueba = pruebaPorNombre(archivo, m_parser.value(m_prueba));
-        if (!prueba) {
-            QStringList nombres;
+        if (!m_parser.isSet(m_valores) || !m_parser.isSet(m_prueba))
+            return mal(QStringLiteral("los valores de una prueba llevan --valores y --prueba."));
+        // with a tab, its tests; without one, a level test for the four levels or a
+        // technical one for the fundamentals
+        std::vector<DefArchivo> donde;
+        if (m_pestanaPedida >= 0)
+            donde = {DefArchivos[std::size_t(m_pestanaPedida)]};
+        else
+            donde = {DefArchivos[0], DefArchivos[ArchivoFundamentos]};
+        const DefPrueba *prueba = nullptr;
+        QStringList nombres;
+        for (const DefArchivo &archivo : donde) {
+            if (!prueba && (prueba = pruebaPorNombre(archivo, m_parser.value(m_prueba)))) {
+                m_pruebaDeNivel = archivo.esDeNivel();
+                m_pruebaPedida = int(prueba - pruebasDe(archivo).data());
+            }
             for (const DefPrueba &p : pruebasDe(archivo))
                 nombres << QString::fromUtf8(p.titulo);
-            return mal(QStringLiteral("en %1 no hay ninguna prueba «%2»; las pruebas son: %3.")
-                           .arg(QString::fromUtf8(archivo.titulo), m_parser.value(m_prueba),
-                                nombres.join(QStringLiteral(", "))));
         }
-        m_pruebaPedida = int(prueba - pruebasDe(archivo).data());
+        if (!prueba)
+            return mal(
+                QStringLiteral("en %1 no hay ninguna prueba «%2»; las pruebas son: %3.")
+                    .arg(m_pestanaPedida >= 0 ? QString::fromUtf8(donde.front().titulo) : QStringLiteral("el equipo"),
+                         m_parser.value(m_prueba), nombres.join(QStringLiteral(", "))));
         const ResultadoDe<FilasLeidas> filas = leerFilasDeArchivo(m_parser.value(m_valores), m_parser.value(m_hoja));
         if (!filas) {
             errores << QStringLiteral("korva4-equipo: no se guardaron los valores.\nMotivo: %1\n").arg(filas.razon());
@@ -316,29 +330,8 @@ int LineaDeOrdenes::importar(QTextStream &salida, QTextStream &errores)
 
 int LineaDeOrdenes::valores(QTextStream &salida, QTextStream &errores)
 {
-    const ResultadoDe<TomaDePrueba> toma = TomaDePrueba::abrir(carpeta(), m_pestanaPedida, m_pruebaPedida);
-    if (!toma) {
-        errores << QStringLiteral("korva4-equipo: no se guardaron los valores.\nMotivo: %1\n").arg(toma.razon());
-        return 1;
-    }
-    QStringList avisos;
-    const ResultadoDe<std::map<int, QString>> valores = toma.valor().valoresDeFilas(m_filasDeValores, &avisos);
-    if (!valores) {
-        errores << QStringLiteral("korva4-equipo: no se guardó ningún valor de «%1»:\n%2\n")
-                       .arg(QString::fromUtf8(toma.valor().prueba().titulo), valores.razon());
-        return 1;
-    }
-    for (const QString &a : avisos)
-        errores << QStringLiteral("korva4-equipo: aviso: %1\n").arg(a);
-    const ResultadoDe<int> r = toma.valor().guardar(valores.valor());
-    if (!r) {
-        errores << QStringLiteral("korva4-equipo: no se guardaron los valores.\nMotivo: %1\n").arg(r.razon());
-        return 1;
-    }
-    salida << QStringLiteral("%1 valores de «%2» guardados en «%3».\n")
-                  .arg(QString::number(r.valor()), QString::fromUtf8(toma.valor().prueba().titulo),
-                       QString::fromLatin1(toma.valor().archivo().archivo));
-    return 0;
+    return guardarValoresDePrueba(carpeta(), m_pestanaPedida, m_pruebaDeNivel, m_pruebaPedida, m_filasDeValores, salida,
+                                  errores);
 }
 
 int LineaDeOrdenes::familias(QTextStream &salida, QTextStream &errores)

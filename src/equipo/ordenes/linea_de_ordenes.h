@@ -64,6 +64,7 @@ private:
     QString m_destinoFamilias;
     ListaDeAtletas m_lista;
     int m_pruebaPedida = -1;
+    bool m_pruebaDeNivel = true;  // without a tab: a level test, or a technical one
     std::vector<QStringList> m_filasDeValores;
 };
 

@@ -137,6 +137,19 @@ ResultadoDe<int> TomaDePrueba::guardar(const std::map<int, QString> &valores) co
     EscrituraDeRegistros escritura(m_carpeta);
     if (!escritura.cerrojo())
         return R::falla(escritura.cerrojo());
+    const R plan = planear(escritura, valores);
+    if (!plan || plan.valor() == 0)
+        return plan;
+    if (const ::korva::Resultado r = escritura.aplicar(); !r)
+        return R::falla(r);
+    return plan;
+}
+
+ResultadoDe<int> TomaDePrueba::planear(EscrituraDeRegistros &escritura, const std::map<int, QString> &valores) const
+{
+    using R = ResultadoDe<int>;
+    if (valores.empty())
+        return R::exito(0);
     const ResultadoDe<QByteArray> leido = escritura.leer(archivo());
     if (!leido)
         return R::falla(QStringLiteral("%1; no se guardó ningún valor").arg(leido.razon()));
@@ -164,11 +177,8 @@ ResultadoDe<int> TomaDePrueba::guardar(const std::map<int, QString> &valores) co
         ponerRegistroEn(bytes, numero, r);
         ++cambiados;
     }
-    if (cambiados == 0)
-        return R::exito(0);
-    escritura.cambiar(archivo(), bytes);
-    if (const ::korva::Resultado r = escritura.aplicar(); !r)
-        return R::falla(r);
+    if (cambiados > 0)
+        escritura.cambiar(archivo(), bytes);
     return R::exito(cambiados);
 }
 
@@ -231,55 +241,84 @@ void TomaDePrueba::quitarRecuperacion() const
 ResultadoDe<std::map<int, QString>> TomaDePrueba::valoresDeFilas(const std::vector<QStringList> &filas,
                                                                  QStringList *avisos) const
 {
-    using R = ResultadoDe<std::map<int, QString>>;
-    QHash<QString, std::vector<std::size_t>> porNombre;
-    for (std::size_t i = 0; i < m_filas.size(); ++i)
-        porNombre[claveDeNombre(m_filas[i].nombre)].push_back(i);
-    std::map<int, QString> valores;
-    std::map<int, int> filaDeCadaUno;
+    const ResultadoDe<std::vector<std::map<int, QString>>> r = valoresDeFilasEn({this}, filas, avisos);
+    if (!r)
+        return ResultadoDe<std::map<int, QString>>::falla(r);
+    return ResultadoDe<std::map<int, QString>>::exito(r.valor().front());
+}
+
+ResultadoDe<std::vector<std::map<int, QString>>> valoresDeFilasEn(const std::vector<const TomaDePrueba *> &tomas,
+                                                                  const std::vector<QStringList> &filas,
+                                                                  QStringList *avisos)
+{
+    using R = ResultadoDe<std::vector<std::map<int, QString>>>;
+    Q_ASSERT(!tomas.empty());
+    struct Lugar {
+        std::size_t toma, fila;
+    };
+    QHash<QString, std::vector<Lugar>> porNombre;
+    for (std::size_t t = 0; t < tomas.size(); ++t)
+        for (std::size_t i = 0; i < tomas[t]->filas().size(); ++i)
+            porNombre[claveDeNombre(tomas[t]->filas()[i].nombre)].push_back({t, i});
+    const auto titulo = [&tomas](std::size_t t) { return QString::fromUtf8(tomas[t]->archivo().titulo); };
+    const DefPrueba &prueba = tomas.front()->prueba();
+    std::vector<std::map<int, QString>> valores(tomas.size());
+    std::map<std::pair<std::size_t, int>, int> filaDeCadaUno;
     QStringList razones;
     bool primera = true;
     for (std::size_t i = 0; i < filas.size(); ++i) {
         const QStringList &f = filas[i];
         if (f.isEmpty() || (f.value(0).trimmed().isEmpty() && f.value(1).trimmed().isEmpty()))
             continue;
-        if (primera && esCabecera(f, prueba())) {
+        if (primera && esCabecera(f, prueba)) {
             primera = false;
             continue;
         }
         primera = false;
         const QString nombre = f.value(0).trimmed();
         const QString donde = QStringLiteral("fila %1, «%2»").arg(QString::number(i + 1), nombre);
-        const std::vector<std::size_t> quienes = porNombre.value(claveDeNombre(nombre));
+        const std::vector<Lugar> quienes = porNombre.value(claveDeNombre(nombre));
         if (quienes.empty()) {
             razones << QStringLiteral("%1: no hay ningún atleta con ese nombre en %2")
-                           .arg(donde, QString::fromUtf8(archivo().titulo));
+                           .arg(donde, tomas.size() == 1 ? titulo(0) : QStringLiteral("ningún nivel"));
             continue;
         }
         if (quienes.size() > 1) {
-            QStringList numeros;
-            for (std::size_t q : quienes)
-                numeros << QString::number(m_filas[q].numero);
-            razones << QStringLiteral("%1: dos atletas tienen ese nombre (registros %2): escriba su valor en la "
-                                      "pantalla de cada uno")
-                           .arg(donde, numeros.join(QStringLiteral(" y ")));
+            bool dosArchivos = false;
+            for (const Lugar &q : quienes)
+                dosArchivos = dosArchivos || q.toma != quienes.front().toma;
+            QStringList lugares;
+            for (const Lugar &q : quienes) {
+                const QString numero = QString::number(tomas[q.toma]->filas()[q.fila].numero);
+                lugares << (dosArchivos ? QStringLiteral("%1, registro %2").arg(titulo(q.toma), numero) : numero);
+            }
+            if (dosArchivos)
+                razones << QStringLiteral("%1: ese nombre está en dos niveles (%2): guarde el valor de cada "
+                                          "uno en su nivel")
+                               .arg(donde, lugares.join(QStringLiteral("; ")));
+            else
+                razones << QStringLiteral("%1: dos atletas tienen ese nombre (registros %2): escriba su valor en la "
+                                          "pantalla de cada uno")
+                               .arg(donde, lugares.join(QStringLiteral(" y ")));
             continue;
         }
-        const LecturaDeValor lectura = valorParaGuardar(prueba(), f.value(1));
+        const LecturaDeValor lectura = valorParaGuardar(prueba, f.value(1));
         if (!lectura.valida) {
             razones << QStringLiteral("%1: %2").arg(donde, lectura.razon);
             continue;
         }
-        const int numero = m_filas[quienes.front()].numero;
-        if (filaDeCadaUno.count(numero)) {
+        const Lugar lugar = quienes.front();
+        const int numero = tomas[lugar.toma]->filas()[lugar.fila].numero;
+        const auto clave = std::make_pair(lugar.toma, numero);
+        if (filaDeCadaUno.count(clave)) {
             razones << QStringLiteral("%1: ya tiene un valor en la fila %2")
-                           .arg(donde, QString::number(filaDeCadaUno[numero]));
+                           .arg(donde, QString::number(filaDeCadaUno[clave]));
             continue;
         }
-        filaDeCadaUno[numero] = int(i) + 1;
-        valores[numero] = lectura.texto;
+        filaDeCadaUno[clave] = int(i) + 1;
+        valores[lugar.toma][numero] = lectura.texto;
         if (avisos && lectura.numero)
-            for (const QString &a : this->avisos(quienes.front(), *lectura.numero))
+            for (const QString &a : tomas[lugar.toma]->avisos(lugar.fila, *lectura.numero))
                 *avisos << QStringLiteral("%1: %2").arg(donde, a);
     }
     if (razones.size() > 50) {

@@ -14,6 +14,8 @@
 
 namespace korva {
 
+class EscrituraDeRegistros;
+
 // One test taken for a whole record file at a station: the record file's athletes in record order, each
 // with the test's value now and in the latest saved evaluation, the results a value gives
 // as "Procesar Datos" would on the athlete's screen, and the values written back through the
@@ -61,6 +63,9 @@ public:
     // nothing else, all or nothing; a record whose name is no longer the one shown is
     // refused. Carries how many records changed.
     ResultadoDe<int> guardar(const std::map<int, QString> &valores) const;
+    // The same change planned in a writer that other files' changes share, to be put in place
+    // together: the file read through the writer, its new bytes given to it. The count.
+    ResultadoDe<int> planear(EscrituraDeRegistros &escritura, const std::map<int, QString> &valores) const;
 
     // The values typed and not saved, kept beside the record files after every value, for a
     // crash or a power cut; offered back the next time the same record file and test are opened.
@@ -83,6 +88,13 @@ private:
     QString m_evaluacionAntes;
     std::vector<Fila> m_filas;
 };
+
+// A list of names and values matched over the athletes of several takes of one test (the
+// four level files, for the whole squad): one map of values for each take. A name held in
+// two files is refused like two records of one name, with where each is.
+ResultadoDe<std::vector<std::map<int, QString>>> valoresDeFilasEn(const std::vector<const TomaDePrueba *> &tomas,
+                                                                  const std::vector<QStringList> &filas,
+                                                                  QStringList *avisos = nullptr);
 
 // A value as it will be stored in the test's field, checked as those very bytes: the blanks
 // at its ends and the invisible format characters dropped (the scoring ignores them too),

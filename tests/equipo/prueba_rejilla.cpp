@@ -118,6 +118,56 @@ private slots:
 
     // 20 athletes in 20 values and 20 Enters, no mouse; Esc leaves a cell as it was; undo and
     // redo over the grid; a pasted column fills down; what is refused says the form and stays.
+    // A slip that reads (55 push-ups at level 2; a level-3 time typed in level 2's terms) turns
+    // amber, and its reason stands in the line under the grid, typed and each time the cursor
+    // comes back to it, without the mouse.
+    void avisoBajoLaRejilla_data()
+    {
+        QTest::addColumn<int>("pestana");
+        QTest::addColumn<int>("prueba");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("razon");
+        QTest::addColumn<QString>("normal");
+        QTest::newRow("55 lagartijas en nivel 2") << 1 << 2 << "55" << "mejor banda de este nivel (desde 30)" << "30";
+        QTest::newRow("1:28 en los 600 m de nivel 3") << 2 << 0 << "1:28" << "(hasta 2 min 20 s)" << "2:30";
+    }
+    void avisoBajoLaRejilla()
+    {
+        QFETCH(int, pestana);
+        QFETCH(int, prueba);
+        QFETCH(QString, valor);
+        QFETCH(QString, razon);
+        QFETCH(QString, normal);
+        QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+        QTemporaryDir dir;
+        QByteArray archivo;
+        for (int n = 1; n <= 3; ++n) {
+            TipoReg r;
+            r.guardar(Campo::Nombre, QStringLiteral("Atleta %1").arg(n));
+            archivo += r.bytes();
+        }
+        QVERIFY(escribirArchivo(dir.filePath(DefArchivos[std::size_t(pestana)].archivo), archivo));
+        RejillaDePrueba rejilla(TomaDePrueba::abrir(dir.path(), pestana, prueba).valor());
+        rejilla.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rejilla));
+        teclear(valor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(rejilla.tabla()->currentRow(), 1);
+        QVERIFY2(rejilla.mensaje().contains(razon), qPrintable(rejilla.mensaje()));
+        QCOMPARE(rejilla.tabla()->item(0, 4)->background().color(), QColor(255, 224, 160));
+        teclear(normal);  // a plain value for the next one clears the line
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!rejilla.mensaje().contains(razon));
+        QTest::keyClick(rejilla.tabla(), Qt::Key_Up);
+        QTest::keyClick(rejilla.tabla(), Qt::Key_Up);
+        QCOMPARE(rejilla.tabla()->currentRow(), 0);
+        QVERIFY2(rejilla.mensaje().startsWith(QStringLiteral("Atleta 1: ¿seguro?")), qPrintable(rejilla.mensaje()));
+        QVERIFY(rejilla.mensaje().contains(razon));
+        rejilla.deshacer()->clear();
+        rejilla.toma().quitarRecuperacion();
+        QLocale::setDefault(QLocale::c());
+    }
+
     void elTecladoHaceElTrabajo()
     {
         QTemporaryDir dir;

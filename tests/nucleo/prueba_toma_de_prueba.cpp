@@ -117,7 +117,16 @@ private slots:
         QTest::addColumn<QString>("aviso");
         QTest::newRow("11 buenos de 10") << 4 << "Recepcion PECHO" << 11.0 << "más de 10 buenos";
         QTest::newRow("300 lagartijas") << 1 << "Lagartijas" << 300.0 << "más repeticiones";
-        QTest::newRow("velocidad de 25 s en nivel 2") << 1 << "Velocidad" << 25.0 << "muy lejos";
+        QTest::newRow("velocidad de 25 s en nivel 2") << 1 << "Velocidad" << 25.0 << "mucho peor";
+        QTest::newRow("55 lagartijas en nivel 2") << 1 << "Lagartijas" << 55.0 << "muy por encima";
+        QTest::newRow("38 lagartijas en nivel 2: en el margen") << 1 << "Lagartijas" << 38.0 << "";
+        QTest::newRow("39 lagartijas en nivel 2") << 1 << "Lagartijas" << 39.0 << "desde 30";
+        QTest::newRow("5 lagartijas en nivel 2") << 1 << "Lagartijas" << 5.0 << "muy por debajo";
+        QTest::newRow("1:28 en los 600 m de nivel 3") << 2 << "Resistencia" << 1.28 << "hasta 2 min 20 s";
+        QTest::newRow("2:20 en nivel 3") << 2 << "Resistencia" << 2.20 << "";
+        QTest::newRow("3:40 en nivel 3") << 2 << "Resistencia" << 3.40 << "mucho peor";
+        QTest::newRow("1:28 en nivel 2") << 1 << "Resistencia" << 1.28 << "";
+        QTest::newRow("velocidad de 4,4 s en nivel 2") << 1 << "Velocidad" << 4.4 << "mucho mejor";
         QTest::newRow("resistencia de 0,2") << 1 << "Resistencia" << 0.2 << "no parece";
         QTest::newRow("velocidad normal") << 1 << "Velocidad" << 8.5 << "";
         QTest::newRow("7 buenos") << 4 << "Tiro INTERNA" << 7.0 << "";

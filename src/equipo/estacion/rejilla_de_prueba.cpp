@@ -104,6 +104,8 @@ RejillaDePrueba::RejillaDePrueba(TomaDePrueba toma, const QString &soloLectura, 
     m_tabla->setColumnWidth(ColResultado, qMax(m_tabla->columnWidth(ColResultado), 120));
     m_tabla->horizontalHeader()->setSectionResizeMode(ColNombre, QHeaderView::Stretch);
     m_tabla->installEventFilter(this);
+    // a row whose value looks wrong says why as the cursor reaches it, without the mouse
+    connect(m_tabla, &QTableWidget::currentCellChanged, this, &RejillaDePrueba::avisar);
     v->addWidget(m_tabla, 1);
     m_mensaje = new QLabel(this);
     m_mensaje->setWordWrap(true);
@@ -173,6 +175,18 @@ void RejillaDePrueba::decir(const QString &texto, const QColor &color)
     m_mensaje->setPalette(p);
 }
 
+bool RejillaDePrueba::avisar(int fila)
+{
+    const QString avisos =
+        fila >= 0 && fila < m_tabla->rowCount() ? m_tabla->item(fila, ColValor)->toolTip() : QString();
+    if (!avisos.isEmpty())
+        decir(QStringLiteral("%1: ¿seguro? %2. Se guarda igual; corríjalo si fue un error.")
+                  .arg(m_toma.filas()[std::size_t(fila)].nombre,
+                       QString(avisos).replace(QLatin1Char('\n'), QStringLiteral("; "))),
+              QColor(150, 80, 0));
+    return !avisos.isEmpty();
+}
+
 QString RejillaDePrueba::mensaje() const
 {
     return m_mensaje->text();
@@ -194,8 +208,7 @@ bool RejillaDePrueba::tomar(int fila, const QString &texto)
     if (m_soloLectura || fila < 0 || fila >= m_tabla->rowCount())
         return false;
     const LecturaDeValor lectura = valorParaGuardar(m_toma.prueba(), texto);
-    const QString valor = lectura.texto;
-    const QString &nombre = m_toma.filas()[std::size_t(fila)].nombre;
+    const QString &valor = lectura.texto, &nombre = m_toma.filas()[std::size_t(fila)].nombre;
     if (!lectura.valida) {
         decir(QStringLiteral("%1: no se tomó. %2").arg(nombre, lectura.razon), Rojo);
         mostrarFila(fila, m_valores[std::size_t(fila)]);
@@ -203,12 +216,7 @@ bool RejillaDePrueba::tomar(int fila, const QString &texto)
     }
     if (valor != m_valores[std::size_t(fila)])
         m_deshacer->push(new CambioDeValor(*this, fila, m_valores[std::size_t(fila)], valor));
-    const QStringList avisos = lectura.numero ? m_toma.avisos(std::size_t(fila), *lectura.numero) : QStringList();
-    if (!avisos.isEmpty())
-        decir(QStringLiteral("%1: ¿seguro? %2. Se guarda igual; corríjalo si fue un error.")
-                  .arg(nombre, avisos.join(QStringLiteral("; "))),
-              QColor(150, 80, 0));
-    else
+    if (!avisar(fila))
         decir(valor.isEmpty() ? QStringLiteral("%1: no la hizo (en blanco).").arg(nombre) : QString(), Gris);
     return true;
 }

@@ -63,6 +63,9 @@ protected:
 private:
     void mostrarFila(int fila, const QString &texto);
     void decir(const QString &texto, const QColor &color);
+    // Why a row's value looks wrong (its amber cell's reasons), in the line under the grid;
+    // false when it looks right.
+    bool avisar(int fila);
     void moverse(int fila, int paso);
     std::map<int, QString> sinGuardar() const;
     // Whether the grid may close: nothing unsaved, or the coach chose what to do with it.

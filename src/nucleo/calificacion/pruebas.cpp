@@ -226,24 +226,39 @@ QStringList avisosDeValor(const DefPrueba &prueba, const DefArchivo &archivo, do
     }
     if (!archivo.esDeNivel())
         return avisos;
-    // Far outside every band of the level's table: half the best mark, or twice the worst.
+    // Far outside the level's band table: beyond its best band, or its worst, by more than half
+    // the table's width (55 push-ups at level 2, whose best band starts at 30; a 12-year-old's
+    // 600 m in 1:28, where level 3's best band ends at 2:20). Endurance times count in seconds.
     const BandasDeNivel &b = BandasNivel[std::size_t(archivo.nivel - 1)];
-    double mejor = 0, peor = 0;
-    if (prueba.campo == Campo::Resistencia) {
-        mejor = b.resistenciaPorcentaje[0];
-        peor = b.resistenciaPorcentaje[4];
-    } else if (prueba.campo == Campo::Velocidad) {
-        mejor = b.velocidad[0];
-        peor = b.velocidad[4];
-    } else {
-        if (v > 3.0 * b.fuerza[0])
-            avisos << QStringLiteral("muy por encima de las marcas de este nivel (la mejor banda empieza en %1)")
-                          .arg(b.fuerza[0]);
+    const bool tiempo = prueba.menorEsMejor;
+    const double cotaMejor = prueba.campo == Campo::Resistencia ? b.resistenciaPorcentaje[0]
+        : prueba.campo == Campo::Velocidad                      ? b.velocidad[0]
+                                                                : double(b.fuerza[0]);
+    const double cotaPeor = prueba.campo == Campo::Resistencia ? b.resistenciaPorcentaje[4]
+        : prueba.campo == Campo::Velocidad                     ? b.velocidad[4]
+                                                               : double(b.fuerza[4]);
+    const auto enEscala = [&prueba](double x) -> std::optional<double> {
+        if (!prueba.esMinutosYSegundos())
+            return x;
+        const auto s = enSegundos(x);
+        return s ? std::optional<double>(*s) : std::nullopt;
+    };
+    const auto x = enEscala(v), mejor = enEscala(cotaMejor), peor = enEscala(cotaPeor);
+    if (!x || !mejor || !peor)
         return avisos;
-    }
-    if (v < mejor / 2 || v > peor * 2)
-        avisos << QStringLiteral("muy lejos de las marcas de este nivel (de %1 a %2)")
-                      .arg(numeroEnEspanol(mejor), numeroEnEspanol(peor));
+    const double margen = std::abs(*peor - *mejor) / 2;
+    const auto enPalabras = [&prueba](double cota) {
+        return prueba.esMinutosYSegundos() ? valorEnPalabras(prueba, cota) : numeroEnEspanol(cota);
+    };
+    if (tiempo ? *x < *mejor - margen : *x > *mejor + margen)
+        avisos << (tiempo ? QStringLiteral("mucho mejor que la mejor banda de este nivel (hasta %1): ¿es de otro "
+                                           "nivel, o está mal escrito?")
+                          : QStringLiteral("muy por encima de la mejor banda de este nivel (desde %1)"))
+                      .arg(enPalabras(cotaMejor));
+    else if (tiempo ? *x > *peor + margen : *x < *peor - margen)
+        avisos << (tiempo ? QStringLiteral("mucho peor que la última banda de este nivel (desde %1)")
+                          : QStringLiteral("muy por debajo de la última banda de este nivel (hasta %1)"))
+                      .arg(enPalabras(cotaPeor));
     return avisos;
 }
 

@@ -148,7 +148,7 @@ int main(int argc, char *argv[])
     }
 
     // The station grid of level 2's speed: a value taken, one that looks wrong (amber), one
-    // refused (its reason under the grid).
+    // refused; the cursor back on the amber one, its reason under the grid.
     if (const ResultadoDe<TomaDePrueba> toma = TomaDePrueba::abrir(QDir::currentPath(), 1, 1); toma) {
         RejillaDePrueba rejilla(toma.valor());
         rejilla.resize(900, 640);
@@ -156,7 +156,7 @@ int main(int argc, char *argv[])
         rejilla.tomar(0, QStringLiteral("8,45"));
         rejilla.tomar(1, QStringLiteral("25"));
         rejilla.tomar(2, QStringLiteral("1:35"));
-        rejilla.tabla()->setCurrentCell(2, 4);
+        rejilla.tabla()->setCurrentCell(1, 4);  // the amber row: its reason under the grid
         QApplication::processEvents();
         rejilla.grab().save(destino.filePath(QStringLiteral("EQUIPO-prueba.png")));
         rejilla.deshacer()->clear();

@@ -48,6 +48,18 @@ QStringList valoresDe(const DefPrueba &p)
     return {"9", "10", "14", "15", "16", "17", "20", "24", "25", "30", "32", "40", "50", ""};
 }
 
+// A record file of athletes "Atleta 1" to "Atleta n", no test taken.
+QByteArray atletasSinValores(int n)
+{
+    QByteArray archivo;
+    for (int i = 1; i <= n; ++i) {
+        TipoReg r;
+        r.guardar(Campo::Nombre, QStringLiteral("Atleta %1").arg(i));
+        archivo += r.bytes();
+    }
+    return archivo;
+}
+
 // Keys as a coach types them: each to the widget that has the focus (the first one opens
 // the cell's editor, the rest go to it).
 void teclear(const QString &texto)
@@ -128,8 +140,12 @@ private slots:
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("razon");
         QTest::addColumn<QString>("normal");
-        QTest::newRow("55 lagartijas en nivel 2") << 1 << 2 << "55" << "mejor banda de este nivel (desde 30)" << "30";
-        QTest::newRow("1:28 en los 600 m de nivel 3") << 2 << 0 << "1:28" << "(hasta 2 min 20 s)" << "2:30";
+        QTest::newRow("55 lagartijas en nivel 2") << 1 << 2 << "55"
+                                                  << "mejor banda de este nivel (desde 30)"
+                                                  << "30";
+        QTest::newRow("1:28 en los 600 m de nivel 3") << 2 << 0 << "1:28"
+                                                      << "(hasta 2 min 20 s)"
+                                                      << "2:30";
     }
     void avisoBajoLaRejilla()
     {
@@ -140,13 +156,7 @@ private slots:
         QFETCH(QString, normal);
         QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
         QTemporaryDir dir;
-        QByteArray archivo;
-        for (int n = 1; n <= 3; ++n) {
-            TipoReg r;
-            r.guardar(Campo::Nombre, QStringLiteral("Atleta %1").arg(n));
-            archivo += r.bytes();
-        }
-        QVERIFY(escribirArchivo(dir.filePath(DefArchivos[std::size_t(pestana)].archivo), archivo));
+        QVERIFY(escribirArchivo(dir.filePath(DefArchivos[std::size_t(pestana)].archivo), atletasSinValores(3)));
         RejillaDePrueba rejilla(TomaDePrueba::abrir(dir.path(), pestana, prueba).valor());
         rejilla.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rejilla));
@@ -171,12 +181,7 @@ private slots:
     void elTecladoHaceElTrabajo()
     {
         QTemporaryDir dir;
-        QByteArray archivo;
-        for (int n = 1; n <= 20; ++n) {
-            TipoReg r;
-            r.guardar(Campo::Nombre, QStringLiteral("Atleta %1").arg(n));
-            archivo += r.bytes();
-        }
+        const QByteArray archivo = atletasSinValores(20);
         QVERIFY(escribirArchivo(dir.filePath("nivel2.dat"), archivo));
         RejillaDePrueba rejilla(TomaDePrueba::abrir(dir.path(), 1, 1).valor());
         rejilla.show();

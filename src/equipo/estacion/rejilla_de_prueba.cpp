@@ -2,21 +2,22 @@
 
 #include "equipo/estacion/delegado_de_valor.h"
 #include "equipo/estacion/dialogo_elegir_prueba.h"
+#include "equipo/estacion/preguntas_de_la_estacion.h"
+#include "nucleo/calificacion/pruebas_en_el_nivel.h"
 #include "nucleo/escritura/importacion.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -24,7 +25,8 @@ namespace korva {
 
 namespace {
 
-enum Columna { ColNumero, ColNombre, ColEdad, ColAntes, ColValor, ColResultado, Columnas };
+constexpr auto ColValor = TablaDeLaEstacion::ColValor;
+constexpr auto ColResultado = TablaDeLaEstacion::ColResultado;
 
 const QColor Ambar(255, 224, 160);
 const QColor Rojo(170, 0, 0);
@@ -34,78 +36,60 @@ const QColor Gris(90, 90, 90);
 class CambioDeValor : public QUndoCommand
 {
 public:
-    CambioDeValor(RejillaDePrueba &rejilla, int fila, QString antes, QString despues, QUndoCommand *padre = nullptr)
-        : QUndoCommand(padre), m_rejilla(rejilla), m_fila(fila), m_antes(std::move(antes)),
+    CambioDeValor(RejillaDePrueba &rejilla, int atleta, QString antes, QString despues, QUndoCommand *padre = nullptr)
+        : QUndoCommand(padre), m_rejilla(rejilla), m_atleta(atleta), m_antes(std::move(antes)),
           m_despues(std::move(despues))
     {}
-    void undo() override { m_rejilla.ponerValor(m_fila, m_antes); }
-    void redo() override { m_rejilla.ponerValor(m_fila, m_despues); }
+    void undo() override { m_rejilla.ponerValor(m_atleta, m_antes); }
+    void redo() override { m_rejilla.ponerValor(m_atleta, m_despues); }
 
 private:
     RejillaDePrueba &m_rejilla;
-    int m_fila;
+    int m_atleta;
     QString m_antes, m_despues;
 };
 
 }  // namespace
 
 RejillaDePrueba::RejillaDePrueba(TomaDePrueba toma, const QString &soloLectura, QWidget *padre)
+    : RejillaDePrueba(TomaDelEquipo::deUna(std::move(toma)), soloLectura, padre)
+{}
+
+RejillaDePrueba::RejillaDePrueba(TomaDelEquipo toma, const QString &soloLectura, QWidget *padre)
     : QDialog(padre), m_toma(std::move(toma)), m_soloLectura(!soloLectura.isEmpty())
 {
-    const QString prueba = QString::fromUtf8(m_toma.prueba().titulo);
-    setWindowTitle(QStringLiteral("%1: %2").arg(prueba, QString::fromUtf8(m_toma.archivo().titulo)));
     auto *v = new QVBoxLayout(this);
-    auto *forma = new QLabel(QStringLiteral("<b>%1</b> — %2. Escriba el valor y pulse Intro para pasar al siguiente; "
-                                            "en blanco: no la hizo.")
-                                 .arg(prueba.toHtmlEscaped(), QString::fromUtf8(m_toma.prueba().ayuda).toHtmlEscaped()),
-                             this);
-    forma->setWordWrap(true);
-    v->addWidget(forma);
+    m_forma = new QLabel(this);
+    m_forma->setWordWrap(true);
+    v->addWidget(m_forma);
     if (m_soloLectura) {
         auto *aviso = new QLabel(QStringLiteral("Sólo se puede mirar: %1.").arg(soloLectura), this);
         aviso->setWordWrap(true);
         aviso->setStyleSheet(QStringLiteral("color: #aa0000; font-weight: bold"));
         v->addWidget(aviso);
     }
-    const auto &filas = m_toma.filas();
-    m_tabla = new QTableWidget(int(filas.size()), Columnas, this);
-    m_tabla->setHorizontalHeaderLabels({QStringLiteral("Nº"), QStringLiteral("Nombre"), QStringLiteral("Edad"),
-                                        m_toma.evaluacionAntes().isEmpty()
-                                            ? QStringLiteral("Antes")
-                                            : QStringLiteral("Antes (%1)").arg(m_toma.evaluacionAntes()),
-                                        prueba, QStringLiteral("Resultado")});
-    m_tabla->verticalHeader()->hide();
-    m_tabla->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tabla->setEditTriggers(m_soloLectura ? QAbstractItemView::NoEditTriggers
-                                           : QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                                     | QAbstractItemView::EditKeyPressed);
-    m_tabla->setItemDelegateForColumn(ColValor,
-                                      new DelegadoDeValor([this](int f, const QString &t) { return tomar(f, t); },
-                                                          [this](int f, const QString &t) { mostrarFila(f, t); },
-                                                          [this](int f, int paso) { moverse(f, paso); }, this));
-    for (int f = 0; f < int(filas.size()); ++f) {
-        const TomaDePrueba::Fila &fila = filas[std::size_t(f)];
-        const QStringList textos{
-            QString::number(fila.numero), fila.nombre, fila.edad, fila.antes, fila.valor, QString()};
-        for (int c = 0; c < Columnas; ++c) {
-            auto *item = new QTableWidgetItem(textos[c]);
-            item->setFlags(c == ColValor && !m_soloLectura ? item->flags() | Qt::ItemIsEditable
-                                                           : item->flags() & ~Qt::ItemIsEditable);
-            if (c != ColNombre)
-                item->setTextAlignment(Qt::AlignCenter);
-            m_tabla->setItem(f, c, item);
-        }
-        m_valores.push_back(fila.valor);
-        m_guardados.push_back(fila.valor);
-        mostrarFila(f, fila.valor);
-    }
-    m_tabla->resizeColumnsToContents();
-    m_tabla->setColumnWidth(ColValor, qMax(m_tabla->columnWidth(ColValor), 110));
-    m_tabla->setColumnWidth(ColResultado, qMax(m_tabla->columnWidth(ColResultado), 120));
-    m_tabla->horizontalHeader()->setSectionResizeMode(ColNombre, QHeaderView::Stretch);
-    m_tabla->installEventFilter(this);
+    auto *arriba = new QHBoxLayout;
+    auto *etiqueta = new QLabel(QStringLiteral("&Mostrar:"), this);
+    m_filtro = new QComboBox(this);
+    etiqueta->setBuddy(m_filtro);
+    arriba->addWidget(etiqueta);
+    arriba->addWidget(m_filtro);
+    arriba->addStretch(1);
+    v->addLayout(arriba);
+    m_tabla = new TablaDeLaEstacion(this);
+    // the delegate speaks of the table's rows; the grid, of athletes
+    m_tabla->setItemDelegateForColumn(
+        ColValor, new DelegadoDeValor([this](int f, const QString &t) { return tomar(m_tabla->atletaDeFila(f), t); },
+                                      [this](int f, const QString &t) { mostrarFila(m_tabla->atletaDeFila(f), t); },
+                                      [this](int f, int paso) { moverse(m_tabla->atletaDeFila(f), paso); }, this));
+    connect(m_tabla, &TablaDeLaEstacion::pegado, this, &RejillaDePrueba::pegar);
+    connect(m_tabla, &TablaDeLaEstacion::otraPrueba, this, &RejillaDePrueba::cambiarDePrueba);
+    connect(m_tabla, &TablaDeLaEstacion::borrado, this, [this](int a) { tomar(a, QString()); });
     // a row whose value looks wrong says why as the cursor reaches it, without the mouse
-    connect(m_tabla, &QTableWidget::currentCellChanged, this, &RejillaDePrueba::avisar);
+    connect(m_tabla, &QTableWidget::currentCellChanged, this, [this](int f) {
+        if (const int a = m_tabla->atletaDeFila(f); a >= 0)
+            avisar(a);
+    });
     v->addWidget(m_tabla, 1);
     m_mensaje = new QLabel(this);
     m_mensaje->setWordWrap(true);
@@ -119,24 +103,35 @@ RejillaDePrueba::RejillaDePrueba(TomaDePrueba toma, const QString &soloLectura, 
     adelante->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
     addActions({atras, adelante});
     auto *botones = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // the keys as the window's actions (at once); the buttons, for the mouse
+    auto *anterior = botones->addButton(QStringLiteral("◀ Prueba &anterior"), QDialogButtonBox::ActionRole);
+    anterior->setToolTip(QStringLiteral("La prueba anterior del mismo equipo (Ctrl+RePág)"));
+    auto *siguiente = botones->addButton(QStringLiteral("Prueba &siguiente ▶"), QDialogButtonBox::ActionRole);
+    siguiente->setToolTip(QStringLiteral("La prueba siguiente del mismo equipo (Ctrl+AvPág)"));
+    for (const int paso : {-1, 1}) {
+        auto *accion = new QAction(this);
+        accion->setShortcut(QKeySequence(Qt::CTRL | (paso > 0 ? Qt::Key_PageDown : Qt::Key_PageUp)));
+        connect(accion, &QAction::triggered, this, [this, paso] { cambiarDePrueba(paso); });
+        addAction(accion);
+        QPushButton *boton = paso > 0 ? siguiente : anterior;
+        boton->setAutoDefault(false);
+        connect(boton, &QPushButton::clicked, this, [this, paso] { cambiarDePrueba(paso); });
+    }
     m_guardar = botones->addButton(QStringLiteral("&Guardar"), QDialogButtonBox::AcceptRole);
     m_guardar->setShortcut(QKeySequence::Save);
     m_guardar->setToolTip(QStringLiteral("Guarda los valores cambiados (Ctrl+S)"));
     m_guardar->setEnabled(false);
     m_guardar->setAutoDefault(false);
     connect(m_guardar, &QPushButton::clicked, this, [this] {
-        if (const ResultadoDe<int> r = guardar(); !r)
-            QMessageBox::warning(this, QStringLiteral("KORVA 4"),
-                                 QStringLiteral("No se guardaron los valores.\nMotivo: %1").arg(r.razon()));
+        guardarODecir();
     });
     connect(botones, &QDialogButtonBox::rejected, this, &RejillaDePrueba::reject);
     connect(m_deshacer, &QUndoStack::cleanChanged, this,
             [this] { m_guardar->setEnabled(!m_soloLectura && hayCambios()); });
     v->addWidget(botones);
-    decir(m_soloLectura ? QString() : QStringLiteral("Pegar (Ctrl+V) llena la columna desde la fila elegida."), Gris);
-    m_tabla->setCurrentCell(0, ColValor);
-    m_tabla->setFocus();
-    QSize tamano(qMax(640, m_tabla->horizontalHeader()->length() + 60), 640);
+    connect(m_filtro, &QComboBox::activated, this, [this](int i) { filtrar(m_filtro->itemData(i).toInt()); });
+    cargar();
+    QSize tamano(qMax(720, m_tabla->horizontalHeader()->length() + 60), 640);
     if (const QScreen *s = screen())
         tamano = tamano.boundedTo(s->availableGeometry().size() - QSize(40, 80));
     resize(tamano);
@@ -149,22 +144,41 @@ RejillaDePrueba::~RejillaDePrueba()
     m_tabla->setItemDelegateForColumn(ColValor, nullptr);
 }
 
-int RejillaDePrueba::tomarUnaPrueba(const QString &carpeta, int pestana, QWidget *padre)
+void RejillaDePrueba::cargar()
 {
-    DialogoElegirPrueba elegir(pestana, padre);
-    if (elegir.exec() != QDialog::Accepted)
-        return -1;
-    const ResultadoDe<TomaDePrueba> toma = TomaDePrueba::abrir(carpeta, elegir.pestana(), elegir.prueba());
-    if (!toma) {
-        QMessageBox::warning(padre, QStringLiteral("KORVA 4"),
-                             QStringLiteral("No se puede tomar la prueba.\nMotivo: %1").arg(toma.razon()));
-        return -1;
-    }
-    const ::korva::Resultado libre = carpetaLibre(carpeta, 0);
-    RejillaDePrueba rejilla(toma.valor(), libre ? QString() : libre.razon(), padre);
-    QTimer::singleShot(0, &rejilla, [&rejilla] { rejilla.ofrecerRecuperacion(); });
-    rejilla.exec();
-    return elegir.pestana();
+    const QString prueba = QString::fromUtf8(m_toma.prueba().titulo);
+    setWindowTitle(QStringLiteral("%1: %2").arg(prueba, m_toma.deNivel() && m_toma.tomas().size() > 1
+                                                            ? QStringLiteral("todo el equipo")
+                                                            : QString::fromUtf8(m_toma.tomas().front().archivo().titulo)));
+    m_forma->setText(TablaDeLaEstacion::presentacion(m_toma));
+    m_tabla->cargar(m_toma, m_soloLectura);
+    m_valores.clear();
+    for (int a = 0; a < atletas(); ++a)
+        m_valores.push_back(fila(a).valor);
+    m_guardados = m_valores;
+    for (int a = 0; a < atletas(); ++a)
+        mostrarFila(a, m_valores[std::size_t(a)]);
+    m_tabla->llenarFiltro(m_filtro, m_toma);
+    m_deshacer->clear();
+    m_guardar->setEnabled(false);
+    decir(m_soloLectura || atletas() == 0 ? QString()
+                                             : QStringLiteral("Pegar (Ctrl+V) llena la columna desde la fila elegida. "
+                                                              "Ctrl+AvPág: la prueba siguiente."),
+          Gris);
+    irA(0);
+    m_tabla->setFocus();
+}
+
+const TomaDePrueba::Fila &RejillaDePrueba::fila(int atleta) const
+{
+    const TablaDeLaEstacion::Lugar &l = m_tabla->lugar(atleta);
+    return m_toma.tomas()[l.toma].filas()[l.fila];
+}
+
+void RejillaDePrueba::filtrar(int archivo)
+{
+    m_tabla->filtrar(archivo);
+    m_filtro->setCurrentIndex(qMax(0, m_filtro->findData(archivo)));
 }
 
 void RejillaDePrueba::decir(const QString &texto, const QColor &color)
@@ -175,14 +189,12 @@ void RejillaDePrueba::decir(const QString &texto, const QColor &color)
     m_mensaje->setPalette(p);
 }
 
-bool RejillaDePrueba::avisar(int fila)
+bool RejillaDePrueba::avisar(int atleta)
 {
-    const QString avisos =
-        fila >= 0 && fila < m_tabla->rowCount() ? m_tabla->item(fila, ColValor)->toolTip() : QString();
+    const QString avisos = atleta >= 0 && atleta < atletas() ? celdaDeValor(atleta)->toolTip() : QString();
     if (!avisos.isEmpty())
         decir(QStringLiteral("%1: ¿seguro? %2. Se guarda igual; corríjalo si fue un error.")
-                  .arg(m_toma.filas()[std::size_t(fila)].nombre,
-                       QString(avisos).replace(QLatin1Char('\n'), QStringLiteral("; "))),
+                  .arg(fila(atleta).nombre, QString(avisos).replace(QLatin1Char('\n'), QStringLiteral("; "))),
               QColor(150, 80, 0));
     return !avisos.isEmpty();
 }
@@ -192,116 +204,139 @@ QString RejillaDePrueba::mensaje() const
     return m_mensaje->text();
 }
 
-void RejillaDePrueba::mostrarFila(int fila, const QString &texto)
+void RejillaDePrueba::mostrarFila(int atleta, const QString &texto)
 {
-    const std::size_t f = std::size_t(fila);
-    const LecturaDeValor lectura = leerValor(m_toma.prueba(), texto);
-    m_tabla->item(fila, ColResultado)->setText(lectura.valida ? m_toma.resultadoCon(f, texto).enTexto() : QString());
-    const QStringList avisos = lectura.valida && lectura.numero ? m_toma.avisos(f, *lectura.numero) : QStringList();
-    QTableWidgetItem *celda = m_tabla->item(fila, ColValor);
+    const TablaDeLaEstacion::Lugar &l = m_tabla->lugar(atleta);
+    const TomaDePrueba &toma = m_toma.tomas()[l.toma];
+    const LecturaDeValor lectura = leerValor(toma.prueba(), texto);
+    m_tabla->celda(atleta, ColResultado)
+        ->setText(lectura.valida ? toma.resultadoCon(l.fila, texto).enTexto() : QString());
+    const QStringList avisos = lectura.valida && lectura.numero ? toma.avisos(l.fila, *lectura.numero) : QStringList();
+    QTableWidgetItem *celda = celdaDeValor(atleta);
     celda->setBackground(avisos.isEmpty() ? QBrush() : QBrush(Ambar));
     celda->setToolTip(avisos.join(QLatin1Char('\n')));
 }
 
-bool RejillaDePrueba::tomar(int fila, const QString &texto)
+bool RejillaDePrueba::tomar(int atleta, const QString &texto)
 {
-    if (m_soloLectura || fila < 0 || fila >= m_tabla->rowCount())
+    if (m_soloLectura || atleta < 0 || atleta >= atletas())
         return false;
     const LecturaDeValor lectura = valorParaGuardar(m_toma.prueba(), texto);
-    const QString &valor = lectura.texto, &nombre = m_toma.filas()[std::size_t(fila)].nombre;
+    const QString &valor = lectura.texto, &nombre = fila(atleta).nombre;
     if (!lectura.valida) {
         decir(QStringLiteral("%1: no se tomó. %2").arg(nombre, lectura.razon), Rojo);
-        mostrarFila(fila, m_valores[std::size_t(fila)]);
+        mostrarFila(atleta, m_valores[std::size_t(atleta)]);
         return false;
     }
-    if (valor != m_valores[std::size_t(fila)])
-        m_deshacer->push(new CambioDeValor(*this, fila, m_valores[std::size_t(fila)], valor));
-    if (!avisar(fila))
-        decir(valor.isEmpty() ? QStringLiteral("%1: no la hizo (en blanco).").arg(nombre) : QString(), Gris);
+    if (valor != m_valores[std::size_t(atleta)])
+        m_deshacer->push(new CambioDeValor(*this, atleta, m_valores[std::size_t(atleta)], valor));
+    if (!avisar(atleta))
+        decir(valor.isEmpty() ? QStringLiteral("%1: aún no la hizo (en blanco).").arg(nombre) : QString(), Gris);
     return true;
 }
 
-void RejillaDePrueba::ponerValor(int fila, const QString &valor)
+void RejillaDePrueba::ponerValor(int atleta, const QString &valor)
 {
-    m_valores[std::size_t(fila)] = valor;
-    m_tabla->item(fila, ColValor)->setText(valor);
-    mostrarFila(fila, valor);
+    m_valores[std::size_t(atleta)] = valor;
+    celdaDeValor(atleta)->setText(valor);
+    mostrarFila(atleta, valor);
     m_guardar->setEnabled(!m_soloLectura && hayCambios());
-    // kept beside the record files at every value, for a crash or a power cut
-    if (const ::korva::Resultado r = m_toma.guardarRecuperacion(sinGuardar()); !r)
+    // kept beside the record file at every value, for a crash or a power cut
+    const std::size_t t = m_tabla->lugar(atleta).toma;
+    if (const ::korva::Resultado r = m_toma.tomas()[t].guardarRecuperacion(sinGuardar()[t]); !r)
         decir(QStringLiteral("No se pudo guardar la copia de seguridad de los valores: %1").arg(r.razon()), Rojo);
 }
 
-QString RejillaDePrueba::valor(int fila) const
+QString RejillaDePrueba::valor(int atleta) const
 {
-    return m_valores[std::size_t(fila)];
+    return m_valores[std::size_t(atleta)];
 }
 
-QString RejillaDePrueba::resultado(int fila) const
+QString RejillaDePrueba::resultado(int atleta) const
 {
-    return m_tabla->item(fila, ColResultado)->text();
+    return m_tabla->celda(atleta, ColResultado)->text();
 }
 
-void RejillaDePrueba::moverse(int fila, int paso)
+TomaDelEquipo::Valores RejillaDePrueba::sinGuardar() const
 {
-    const int destino = qBound(0, fila + paso, m_tabla->rowCount() - 1);
-    m_tabla->setCurrentCell(destino, ColValor);
-}
-
-std::map<int, QString> RejillaDePrueba::sinGuardar() const
-{
-    std::map<int, QString> cambios;
-    for (std::size_t f = 0; f < m_valores.size(); ++f)
-        if (m_valores[f] != m_guardados[f])
-            cambios[m_toma.filas()[f].numero] = m_valores[f];
+    TomaDelEquipo::Valores cambios(m_toma.tomas().size());
+    for (std::size_t a = 0; a < m_valores.size(); ++a)
+        if (m_valores[a] != m_guardados[a])
+            cambios[m_tabla->lugar(int(a)).toma][fila(int(a)).numero] = m_valores[a];
     return cambios;
 }
 
 bool RejillaDePrueba::hayCambios() const
 {
-    return !sinGuardar().empty();
+    return m_valores != m_guardados;
+}
+
+QString RejillaDePrueba::preguntaDeGuardar() const
+{
+    const TomaDelEquipo::Cuenta c = m_toma.contar(sinGuardar());
+    const QString prueba = QString::fromUtf8(m_toma.prueba().titulo), donde = enUnaLista(c.archivos);
+    return c.valores == 1 ? QStringLiteral("¿Guardar el valor de «%1» (%2)?").arg(prueba, donde)
+                          : QStringLiteral("¿Guardar los %1 valores de «%2» (%3)?")
+                                .arg(QString::number(c.valores), prueba, donde);
 }
 
 ResultadoDe<int> RejillaDePrueba::guardar()
 {
-    const ResultadoDe<int> r = m_toma.guardar(sinGuardar());
+    using R = ResultadoDe<int>;
+    const TomaDelEquipo::Valores valores = sinGuardar();
+    const ResultadoDe<std::vector<int>> r = m_toma.guardar(valores);
     if (!r)
-        return r;
-    m_guardados = m_valores;
+        return R::falla(r);
     m_toma.quitarRecuperacion();
+    m_guardados = m_valores;
     m_deshacer->setClean();
     m_guardar->setEnabled(false);
-    decir(QStringLiteral("Guardados %1 valores de «%2».")
-              .arg(QString::number(r.valor()), QString::fromUtf8(m_toma.prueba().titulo)),
+    const TomaDelEquipo::Cuenta c = m_toma.contar(valores);
+    decir(QStringLiteral("Guardados %1 valores de «%2»%3.")
+              .arg(QString::number(c.valores), QString::fromUtf8(m_toma.prueba().titulo),
+                   c.archivos.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(enUnaLista(c.archivos))),
           Gris);
-    return r;
+    return R::exito(c.valores);
+}
+
+bool RejillaDePrueba::guardarODecir()
+{
+    const ResultadoDe<int> r = guardar();
+    if (!r)
+        QMessageBox::warning(
+            this, QStringLiteral("KORVA 4"),
+            QStringLiteral("No se guardaron los valores.\nMotivo: %1\n\nLos valores siguen en la tabla.").arg(r.razon()));
+    return r.ok();
 }
 
 bool RejillaDePrueba::ofrecerRecuperacion()
 {
-    QDateTime cuando;
-    const std::map<int, QString> guardados = m_toma.leerRecuperacion(&cuando);
-    if (guardados.empty() || m_soloLectura)
+    if (m_soloLectura)
         return false;
-    QMessageBox pregunta(
-        QMessageBox::Question, QStringLiteral("KORVA 4"),
-        QStringLiteral("Hay %1 valores de «%2» escritos el %3 que no se guardaron (el programa se "
-                       "cerró antes).\n\n¿Recuperarlos?")
-            .arg(QString::number(guardados.size()), QString::fromUtf8(m_toma.prueba().titulo),
-                 QLocale(QLocale::Spanish).toString(cuando, QStringLiteral("d 'de' MMMM 'a las' HH:mm"))),
-        QMessageBox::NoButton, this);
-    QPushButton *recuperar = pregunta.addButton(QStringLiteral("Recuperar"), QMessageBox::AcceptRole);
-    pregunta.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
-    pregunta.setDefaultButton(recuperar);
-    pregunta.exec();
-    if (pregunta.clickedButton() != recuperar) {
+    QDateTime cuando;
+    TomaDelEquipo::Valores guardados;
+    for (const TomaDePrueba &t : m_toma.tomas()) {
+        QDateTime esa;
+        guardados.push_back(t.leerRecuperacion(&esa));
+        if (!guardados.back().empty())
+            cuando = qMax(cuando, esa);
+    }
+    const TomaDelEquipo::Cuenta c = m_toma.contar(guardados);
+    if (c.valores == 0)
+        return false;
+    if (!preguntarSiRecuperar(this, QStringLiteral("Hay %1 valores de «%2» (%3) escritos el %4 que no se guardaron "
+                                                   "(el programa se cerró antes).\n\n¿Recuperarlos?")
+                                        .arg(QString::number(c.valores), QString::fromUtf8(m_toma.prueba().titulo),
+                                             enUnaLista(c.archivos), cuandoEnPalabras(cuando)))) {
         m_toma.quitarRecuperacion();
         return false;
     }
     auto *todos = new QUndoCommand(QStringLiteral("Recuperar"));
-    for (int f = 0; f < m_tabla->rowCount(); ++f)
-        if (const auto it = guardados.find(m_toma.filas()[std::size_t(f)].numero); it != guardados.end())
-            new CambioDeValor(*this, f, m_valores[std::size_t(f)], it->second, todos);
+    for (int a = 0; a < atletas(); ++a) {
+        const auto &suyos = guardados[m_tabla->lugar(a).toma];
+        if (const auto it = suyos.find(fila(a).numero); it != suyos.end())
+            new CambioDeValor(*this, a, m_valores[std::size_t(a)], it->second, todos);
+    }
     m_deshacer->push(todos);
     return true;
 }
@@ -311,12 +346,13 @@ bool RejillaDePrueba::pegar(const QString &texto)
     QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty())
         lineas.removeLast();
-    const int desde = qMax(0, m_tabla->currentRow());
+    const int desde = qMax(0, atletaActual());
     if (m_soloLectura || lineas.isEmpty())
         return false;
-    if (desde + lineas.size() > m_tabla->rowCount()) {
+    const std::vector<int> quienes = m_tabla->desde(desde, int(lineas.size()));
+    if (int(quienes.size()) < lineas.size()) {
         decir(QStringLiteral("No se pegó: son %1 valores y desde esta fila sólo hay %2 atletas.")
-                  .arg(QString::number(lineas.size()), QString::number(m_tabla->rowCount() - desde)),
+                  .arg(QString::number(lineas.size()), QString::number(quienes.size())),
               Rojo);
         return false;
     }
@@ -328,72 +364,69 @@ bool RejillaDePrueba::pegar(const QString &texto)
             decir(QStringLiteral("No se pegó nada: en la línea %1, %2").arg(QString::number(i + 1), l.razon), Rojo);
             return false;
         }
-        new CambioDeValor(*this, desde + i, m_valores[std::size_t(desde + i)], l.texto, todos);
+        const int a = quienes[std::size_t(i)];
+        new CambioDeValor(*this, a, m_valores[std::size_t(a)], l.texto, todos);
     }
     m_deshacer->push(todos);
     decir(QStringLiteral("Pegados %1 valores, de %2 a %3.")
-              .arg(QString::number(lineas.size()), m_toma.filas()[std::size_t(desde)].nombre,
-                   m_toma.filas()[std::size_t(desde + lineas.size() - 1)].nombre),
+              .arg(QString::number(lineas.size()), fila(desde).nombre, fila(quienes[std::size_t(lineas.size() - 1)]).nombre),
           Gris);
     return true;
 }
 
-bool RejillaDePrueba::eventFilter(QObject *objeto, QEvent *evento)
+bool RejillaDePrueba::puedeSeguir()
 {
-    // Outside the editor: Enter moves down as in a spreadsheet, Delete leaves "not done",
-    // Ctrl+V pastes a column.
-    // (while a value is typed, the keys go to its editor, not to the table)
-    if (objeto == m_tabla && evento->type() == QEvent::KeyPress) {
-        const auto *tecla = static_cast<QKeyEvent *>(evento);
-        const int fila = m_tabla->currentRow();
-        if (tecla->matches(QKeySequence::Paste)) {
-            pegar(QApplication::clipboard()->text());
-            return true;
-        }
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            moverse(fila, tecla->modifiers() & Qt::ShiftModifier ? -1 : 1);
-            return true;
-        }
-        if ((tecla->key() == Qt::Key_Delete || tecla->key() == Qt::Key_Backspace) && fila >= 0) {
-            tomar(fila, QString());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
-bool RejillaDePrueba::puedeCerrar()
-{
+    m_tabla->terminarEdicion();
     if (!hayCambios())
         return true;
-    QMessageBox pregunta(QMessageBox::Question, QStringLiteral("KORVA 4"),
-                         QStringLiteral("¿Guardar los valores de «%1»?").arg(QString::fromUtf8(m_toma.prueba().titulo)),
-                         QMessageBox::NoButton, this);
-    QPushButton *si = pregunta.addButton(QStringLiteral("Guardar"), QMessageBox::AcceptRole);
-    QPushButton *no = pregunta.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
-    pregunta.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-    pregunta.setDefaultButton(si);
-    pregunta.exec();
-    if (pregunta.clickedButton() == si) {
-        const ResultadoDe<int> r = guardar();
-        if (!r)
-            QMessageBox::warning(this, QStringLiteral("KORVA 4"),
-                                 QStringLiteral("No se guardaron los valores.\nMotivo: %1\n\nLos valores siguen en la "
-                                                "tabla.")
-                                     .arg(r.razon()));
-        return r.ok();
-    }
-    if (pregunta.clickedButton() == no) {
+    switch (preguntarSiGuardar(this, preguntaDeGuardar())) {
+    case Respuesta::Guardar:
+        return guardarODecir();
+    case Respuesta::Descartar:
         m_toma.quitarRecuperacion();
         return true;
+    case Respuesta::Cancelar:
+        break;
     }
     return false;
+}
+
+bool RejillaDePrueba::cambiarDePrueba(int paso)
+{
+    const int otra = m_toma.indicePrueba() + paso;
+    const auto &pruebas = pruebasDe(m_toma.tomas().front().archivo());
+    if (otra < 0 || otra >= int(pruebas.size())) {
+        decir(QStringLiteral("«%1» es la %2 prueba de %3.")
+                  .arg(QString::fromUtf8(m_toma.prueba().titulo),
+                       paso > 0 ? QStringLiteral("última") : QStringLiteral("primera"),
+                       m_toma.deNivel() ? QStringLiteral("los niveles") : QStringLiteral("los fundamentos")),
+              Gris);
+        return false;
+    }
+    if (!puedeSeguir())
+        return false;
+    const ResultadoDe<TomaDelEquipo> nueva = m_toma.tomas().size() > 1
+        ? TomaDelEquipo::abrir(m_toma.carpeta(), m_toma.deNivel(), otra)
+        : TomaDelEquipo::abrirUna(m_toma.carpeta(), m_toma.tomas().front().indiceArchivo(), otra);
+    if (!nueva) {
+        QMessageBox::warning(this, QStringLiteral("KORVA 4"),
+                             QStringLiteral("No se puede tomar la prueba.\nMotivo: %1").arg(nueva.razon()));
+        return false;
+    }
+    const int atleta = atletaActual(), filtro = m_filtro->currentData().toInt();
+    m_toma = nueva.valor();
+    cargar();
+    filtrar(filtro);
+    irA(m_tabla->desde(qMax(0, atleta), 1).front());
+    recordarPrueba(m_toma.carpeta(), m_toma.prueba());
+    ofrecerRecuperacion();
+    return true;
 }
 
 void RejillaDePrueba::reject()
 {
     // Esc, "Cerrar" and the window's close box all come here
-    if (puedeCerrar())
+    if (puedeSeguir())
         QDialog::reject();
 }
 

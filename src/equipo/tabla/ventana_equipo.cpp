@@ -10,7 +10,7 @@
 #include "equipo/tabla/menu_de_hojas.h"
 #include "equipo/tabla/menu_de_recientes.h"
 #include "equipo/tabla/pagina_equipo.h"
-#include "equipo/estacion/rejilla_de_prueba.h"
+#include "equipo/estacion/dialogo_elegir_prueba.h"
 #include "nucleo/evaluaciones/evaluaciones.h"
 #include "nucleo/informe/datos_del_equipo.h"
 
@@ -322,10 +322,11 @@ void VentanaEquipo::preguntarImportacion(bool todoElEquipo)
 
 void VentanaEquipo::tomarPrueba()
 {
-    if (const int pestana = RejillaDePrueba::tomarUnaPrueba(m_carpeta, pestanaAbierta(), this); pestana >= 0) {
-        abrirPestana(pestana);
-        leer();
-    }
+    const int archivo = tomarUnaPrueba(m_carpeta, this);
+    leer();
+    // the tab of the test's athletes, unless one of its files is already open
+    if (archivo >= 0 && DefArchivos[std::size_t(pestanaAbierta())].esDeNivel() != DefArchivos[std::size_t(archivo)].esDeNivel())
+        abrirPestana(archivo);
 }
 
 int VentanaEquipo::imprimirHojasEn(QPrinter &impresora)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSysInfo>
 
 namespace korva {
 
@@ -39,6 +40,20 @@ bool esCabecera(const QStringList &fila, const DefPrueba &prueba)
 }
 
 const QString CabeceraDeRecuperacion = QStringLiteral("KORVA 4: valores escritos y no guardados");
+
+// "nivel2-Velocidad": the record file and the test of a take.
+QString nombreDeRecuperacion(const TomaDePrueba &t)
+{
+    return QStringLiteral("%1-%2").arg(QFileInfo(QString::fromLatin1(t.archivo().archivo)).completeBaseName(),
+                                       QString::fromLatin1(defCampo(t.prueba().campo).nombre));
+}
+
+// The name before this computer's was given: read once more, so that an update does not
+// lose what a crash left.
+QString rutaSinEquipo(const TomaDePrueba &t)
+{
+    return QDir(t.carpeta()).filePath(PrefijoDeRecuperacion + nombreDeRecuperacion(t) + QStringLiteral(".txt"));
+}
 
 }  // namespace
 
@@ -184,9 +199,8 @@ ResultadoDe<int> TomaDePrueba::planear(EscrituraDeRegistros &escritura, const st
 
 QString TomaDePrueba::rutaDeRecuperacion() const
 {
-    const QString archivoBase = QFileInfo(QString::fromLatin1(archivo().archivo)).completeBaseName();
-    return QDir(m_carpeta).filePath(QStringLiteral(".valores-sin-guardar-%1-%2.txt")
-                                        .arg(archivoBase, QString::fromLatin1(defCampo(prueba().campo).nombre)));
+    return QDir(m_carpeta).filePath(QStringLiteral("%1%2-%3.txt").arg(PrefijoDeRecuperacion, nombreDeEsteEquipo(),
+                                                                     nombreDeRecuperacion(*this)));
 }
 
 ::korva::Resultado TomaDePrueba::guardarRecuperacion(const std::map<int, QString> &valores) const
@@ -209,7 +223,10 @@ QString TomaDePrueba::rutaDeRecuperacion() const
 std::map<int, QString> TomaDePrueba::leerRecuperacion(QDateTime *cuando) const
 {
     std::map<int, QString> valores;
-    const ResultadoDe<QByteArray> bytes = leerArchivoAcotado(rutaDeRecuperacion(), 256 * 1024);
+    QString ruta = rutaDeRecuperacion();
+    if (!QFileInfo::exists(ruta))
+        ruta = rutaSinEquipo(*this);
+    const ResultadoDe<QByteArray> bytes = leerArchivoAcotado(ruta, 256 * 1024);
     if (!bytes)
         return valores;
     const QStringList lineas = QString::fromUtf8(bytes.valor()).split(QLatin1Char('\n'));
@@ -229,13 +246,24 @@ std::map<int, QString> TomaDePrueba::leerRecuperacion(QDateTime *cuando) const
                 valores[numero] = l.texto;
     }
     if (cuando)
-        *cuando = QFileInfo(rutaDeRecuperacion()).lastModified();
+        *cuando = QFileInfo(ruta).lastModified();
     return valores;
 }
 
 void TomaDePrueba::quitarRecuperacion() const
 {
     QFile::remove(rutaDeRecuperacion());
+    QFile::remove(rutaSinEquipo(*this));
+}
+
+QString nombreDeEsteEquipo()
+{
+    // only what any file system and sync engine takes, and short
+    QString nombre;
+    for (const QChar c : QSysInfo::machineHostName())
+        if (nombre.size() < 40 && c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('-')))
+            nombre += c;
+    return nombre.isEmpty() ? QStringLiteral("equipo") : nombre;
 }
 
 ResultadoDe<std::map<int, QString>> TomaDePrueba::valoresDeFilas(const std::vector<QStringList> &filas,

@@ -50,6 +50,7 @@ public:
     const DefArchivo &archivo() const { return DefArchivos[std::size_t(m_indice)]; }
     int indiceArchivo() const { return m_indice; }
     const DefPrueba &prueba() const { return pruebasDe(archivo())[std::size_t(m_prueba)]; }
+    int indicePrueba() const { return m_prueba; }
     const QString &evaluacionAntes() const { return m_evaluacionAntes; }
     const std::vector<Fila> &filas() const { return m_filas; }
 
@@ -69,6 +70,8 @@ public:
 
     // The values typed and not saved, kept beside the record files after every value, for a
     // crash or a power cut; offered back the next time the same record file and test are opened.
+    // Named by this computer, so that the copies of a synced folder on two laptops never take
+    // each other's: ".valores-sin-guardar-<computer>-nivel2-Velocidad.txt".
     QString rutaDeRecuperacion() const;
     ::korva::Resultado guardarRecuperacion(const std::map<int, QString> &valores) const;
     std::map<int, QString> leerRecuperacion(QDateTime *cuando = nullptr) const;
@@ -95,6 +98,12 @@ private:
 ResultadoDe<std::vector<std::map<int, QString>>> valoresDeFilasEn(const std::vector<const TomaDePrueba *> &tomas,
                                                                   const std::vector<QStringList> &filas,
                                                                   QStringList *avisos = nullptr);
+
+// What every recovery file's name starts with, for a sync engine to leave them out.
+inline const QString PrefijoDeRecuperacion = QStringLiteral(".valores-sin-guardar-");
+// This computer's name as it stands in a recovery file's name: its host name in letters,
+// digits and hyphens.
+QString nombreDeEsteEquipo();
 
 // A value as it will be stored in the test's field, checked as those very bytes: the blanks
 // at its ends and the invisible format characters dropped (the scoring ignores them too),

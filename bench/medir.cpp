@@ -311,34 +311,36 @@ int main(int argc, char *argv[])
                   "la plantilla de 200 filas leída y planeada");
     });
 
-    // The station grid on a full level-2 file: opened, a value typed (its result shown), the
-    // test of 30 athletes saved with its flushes.
-    QFile::remove(evaluacionesDir.filePath(QStringLiteral("nivel2.dat")));
-    QFile::copy(carpeta.filePath(QStringLiteral("nivel2.dat")), evaluacionesDir.filePath(QStringLiteral("nivel2.dat")));
+    // The station grid of the whole squad (four full level files, 120 athletes): opened, a
+    // value typed (its result shown on the athlete's own level), 120 values saved with their
+    // flushes, every file at once.
     std::unique_ptr<RejillaDePrueba> rejilla;
     const auto abrirRejilla = veces(21, [&] {
-        rejilla = std::make_unique<RejillaDePrueba>(TomaDePrueba::abrir(evaluacionesDir.path(), 1, 1).valor());
+        rejilla = std::make_unique<RejillaDePrueba>(TomaDelEquipo::abrir(equipoDir.path(), true, 1).valor());
     });
+    comprobar(rejilla->atletas() == 120 && rejilla->cabeceras().size() == 4, "la rejilla de 120 atletas en 4 niveles");
     int vez = 0;
+    const auto valorDe = [](int a, int v) {
+        return QString::number(6 + (a + v) % 4) + QLatin1Char(',') + QString::number(v % 10);
+    };
     const auto teclearValor = veces(101, [&] {
-        if (!rejilla->tomar(vez % 30, QStringLiteral("%1,%2").arg(6 + vez % 4).arg(vez % 10)))
+        if (!rejilla->tomar(vez % 120, valorDe(0, vez)))
             qFatal("no se tomó el valor");
         ++vez;
     });
-    const auto guardarPrueba = veces(21, [&] {
-        for (int f = 0; f < 30; ++f)
-            rejilla->tomar(f, QStringLiteral("%1,%2").arg(6 + (f + vez) % 4).arg(vez % 10));
+    const auto guardarPrueba = veces(corto ? 1 : 21, [&] {
+        for (int a = 0; a < 120; ++a)
+            rejilla->tomar(a, valorDe(a, vez));
         ++vez;
         if (!rejilla->guardar())
             qFatal("no se guardó la prueba");
     });
-    {
-        const TipoReg r =
-            TipoReg::desdeBytes(leerArchivo(evaluacionesDir.filePath(QStringLiteral("nivel2.dat"))).left(130));
-        comprobar(sinRelleno(r.campo(Campo::Velocidad))
-                      == QStringLiteral("%1,%2").arg(6 + (vez - 1) % 4).arg((vez - 1) % 10),
-                  "la prueba guardada en su campo");
+    for (const char *nombre : {"nivel1.dat", "nivel4.dat"}) {
+        const TipoReg r = TipoReg::desdeBytes(leerArchivo(equipoDir.filePath(QString::fromLatin1(nombre))).left(130));
+        comprobar(sinRelleno(r.campo(Campo::Velocidad)) == valorDe(nombre[5] == '1' ? 0 : 90, vez - 1),
+                  "la prueba guardada en su campo, en cada nivel");
     }
+    rejilla.reset();
     // One test for the whole squad: 120 values into the four level files, put in place together.
     const TomaDelEquipo deTodos = TomaDelEquipo::abrir(equipoDir.path(), true, 1).valor();
     const auto guardarEquipo = veces(corto ? 1 : 21, [&] {
@@ -385,9 +387,9 @@ int main(int argc, char *argv[])
     std::printf("  new evaluation, flushed         %8.3f ms   (target 300 ms)\n", mediana(nuevaUna));
     std::printf("  import 30 names                 %8.3f ms   (target 50 ms)\n", mediana(importar));
     std::printf("  a 200-row .xlsx roster read and planned %8.3f ms   (target 100 ms)\n", mediana(leerPlantilla));
-    std::printf("  station grid opened             %8.3f ms   (target 100 ms)\n", mediana(abrirRejilla));
+    std::printf("  the squad's grid (120) opened   %8.3f ms   (target 100 ms)\n", mediana(abrirRejilla));
     std::printf("  a typed value taken, result shown %6.3f ms   (target 16 ms)\n", mediana(teclearValor));
-    std::printf("  one test of 30 athletes saved   %8.3f ms   (target 100 ms)\n", mediana(guardarPrueba));
+    std::printf("  the grid's 120 values saved     %8.3f ms   (target 150 ms)\n", mediana(guardarPrueba));
     std::printf("  120 values saved in four files  %8.3f ms   (target 150 ms)\n", mediana(guardarEquipo));
     return 0;
 }

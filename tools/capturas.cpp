@@ -11,6 +11,7 @@
 #include "equipo/importacion/dialogo_importacion.h"
 #include "equipo/estacion/rejilla_de_prueba.h"
 #include "equipo/tabla/ventana_equipo.h"
+#include "nucleo/escritura/importacion.h"
 #include "nucleo/evaluaciones/evaluaciones.h"
 
 #include <QPrinter>
@@ -109,7 +110,7 @@ int main(int argc, char *argv[])
     dialogo(comparacion, "EQUIPO-dialogo-comparar.png");
     DialogoDatosDelEquipo datos(QDir::currentPath(), false);
     dialogo(datos, "EQUIPO-dialogo-equipo.png");
-    DialogoElegirPrueba elegir(1);
+    DialogoElegirPrueba elegir(QDir::currentPath());
     dialogo(elegir, "EQUIPO-dialogo-prueba.png");
     DialogoEvaluacion nueva(DialogoEvaluacion::Tipo::Nueva);
     dialogo(nueva, "EQUIPO-dialogo-nueva.png");
@@ -147,20 +148,31 @@ int main(int argc, char *argv[])
         }
     }
 
-    // The station grid of level 2's speed: a value taken, one that looks wrong (amber), one
-    // refused; the cursor back on the amber one, its reason under the grid.
-    if (const ResultadoDe<TomaDePrueba> toma = TomaDePrueba::abrir(QDir::currentPath(), 1, 1); toma) {
-        RejillaDePrueba rejilla(toma.valor());
-        rejilla.resize(900, 640);
-        rejilla.show();
-        rejilla.tomar(0, QStringLiteral("8,45"));
-        rejilla.tomar(1, QStringLiteral("25"));
-        rejilla.tomar(2, QStringLiteral("1:35"));
-        rejilla.tabla()->setCurrentCell(1, 4);  // the amber row: its reason under the grid
-        QApplication::processEvents();
-        rejilla.grab().save(destino.filePath(QStringLiteral("EQUIPO-prueba.png")));
-        rejilla.deshacer()->clear();
-        rejilla.toma().quitarRecuperacion();
-    }
+    // The station grid of the under-12 squad of the walk-through, 15 in NIVEL 2 and 7 in NIVEL 3:
+    // the 400 m and the 600 m under their levels' headings; a level-3 time typed in level 2's
+    // terms (amber), the cursor on it, its reason under the grid.
+    const QString estacion = QDir::current().filePath(QStringLiteral("estacion"));
+    QDir().mkpath(estacion);
+    QString nombres = QStringLiteral("Nombre;Edad\n");
+    const QStringList apellidos{"Núñez", "Peña", "Güell", "López", "Martín", "Ibáñez", "Sáez", "Ruiz", "Gil", "Vega", "Soto"};
+    for (int i = 0; i < 22; ++i)
+        nombres += QStringLiteral("%1 %2;%3\n")
+                       .arg(QStringList{"Ana", "Luis", "Iñaki", "Marta", "Pablo", "Lucía", "Hugo", "Sara"}[i % 8],
+                            apellidos[i % apellidos.size()], QString::number(i < 15 ? 10 + i % 2 : 12));
+    if (importarAtletas(estacion, leerLista(nombres).atletas, DestinoDeImportacion()))
+        if (const ResultadoDe<TomaDelEquipo> toma = TomaDelEquipo::abrir(estacion, true, 0); toma) {
+            RejillaDePrueba rejilla(toma.valor());
+            rejilla.resize(1100, 700);
+            rejilla.show();
+            const QStringList valores{"1,25", "1:32", "1,18", "1:40", "1,22", "1,36", "1,29", "1,31", "1:24", "1,38",
+                                      "1,27", "1,33", "1,20", "1,41", "1,26", "1:28", "2:31", "2,44"};
+            for (int a = 0; a < valores.size(); ++a)
+                rejilla.tomar(a, valores[a]);
+            rejilla.irA(15);  // the amber row: its reason under the grid
+            QApplication::processEvents();
+            rejilla.grab().save(destino.filePath(QStringLiteral("EQUIPO-prueba.png")));
+            rejilla.deshacer()->clear();
+            rejilla.toma().quitarRecuperacion();
+        }
     return 0;
 }

@@ -118,20 +118,39 @@ class PruebaEstacion(unittest.TestCase):
             copia.stdout.close()
 
     def test_recuperar_tras_un_corte(self):
-        entorno = dict(os.environ, QT_QPA_PLATFORM="offscreen", LANG="es_ES.UTF-8")
-        p = subprocess.Popen([ESTACION, self.carpeta, "1", "1", "8,45", "", "7.9"], env=entorno,
-                             stdout=subprocess.PIPE, text=True)
-        try:
-            self.assertEqual(p.stdout.readline().strip(), "TECLEADO")
-            p.send_signal(signal.SIGKILL)
-            p.wait()
-        finally:
-            p.stdout.close()
-        self.assertEqual(self.leer(), self.antes, "lo tecleado no se guarda solo")
-        r = subprocess.run([ESTACION, self.carpeta, "1", "1", "--recuperar"], env=entorno, capture_output=True,
-                           text=True, timeout=60)
-        self.assertEqual(r.returncode, 0, r.stderr)
-        self.assertEqual(r.stdout.splitlines(), ["1\t8,45", "3\t7.9"])
+        """Values typed at the grid of one file, and at the grid of the whole squad over two
+        levels, are offered back after a kill -9, from this computer's recovery files."""
+        with open(os.path.join(self.carpeta, "nivel3.dat"), "wb") as f:
+            f.write(b"".join(registro(n, "12") for n in ("Eva Ríos", "Noé Gil")))
+        casos = [("1", ["8,45", "", "7.9"], ["nivel2.dat\t1\t8,45", "nivel2.dat\t3\t7.9"], "ofrecidos: 2 (NIVEL 2)"),
+                 ("equipo", ["8,45", "", "", "", "9", "-", "6,1", "6,2"],
+                  ["nivel2.dat\t1\t8,45", "nivel2.dat\t5\t9", "nivel3.dat\t1\t6,1", "nivel3.dat\t2\t6,2"],
+                  "ofrecidos: 4 (NIVEL 2, NIVEL 3)")]
+        for lang in ("es_ES.UTF-8", "C"):
+            for archivo, valores, esperados, ofrecidos in casos:
+                with self.subTest(lang=lang, archivo=archivo):
+                    for f in os.listdir(self.carpeta):
+                        if f.startswith(".valores-sin-guardar-"):
+                            os.remove(os.path.join(self.carpeta, f))
+                    entorno = dict(os.environ, QT_QPA_PLATFORM="offscreen", LANG=lang, LC_ALL=lang)
+                    p = subprocess.Popen([ESTACION, self.carpeta, archivo, "1", *valores], env=entorno,
+                                         stdout=subprocess.PIPE, text=True)
+                    try:
+                        self.assertEqual(p.stdout.readline().strip(), "TECLEADO")
+                        p.send_signal(signal.SIGKILL)
+                        p.wait()
+                    finally:
+                        p.stdout.close()
+                    self.assertEqual(self.leer(), self.antes, "lo tecleado no se guarda solo")
+                    # one recovery file per record file, named by this computer
+                    maquina = "".join(c for c in os.uname().nodename if c.isascii() and (c.isalnum() or c == "-"))
+                    restos = sorted(f for f in os.listdir(self.carpeta) if f.startswith(".valores-sin-guardar-"))
+                    self.assertEqual(restos, sorted(f".valores-sin-guardar-{maquina}-{n}-Velocidad.txt"
+                                                    for n in sorted({e.split(".")[0] for e in esperados})))
+                    r = subprocess.run([ESTACION, self.carpeta, archivo, "1", "--recuperar"], env=entorno,
+                                       capture_output=True, text=True, timeout=60)
+                    self.assertEqual(r.returncode, 0, r.stderr)
+                    self.assertEqual(r.stdout.splitlines(), esperados + [ofrecidos])
 
 
 if __name__ == "__main__":

@@ -193,8 +193,9 @@ bool RejillaDePrueba::avisar(int atleta)
 {
     const QString avisos = atleta >= 0 && atleta < atletas() ? celdaDeValor(atleta)->toolTip() : QString();
     if (!avisos.isEmpty())
-        decir(QStringLiteral("%1: ¿seguro? %2. Se guarda igual; corríjalo si fue un error.")
-                  .arg(fila(atleta).nombre, QString(avisos).replace(QLatin1Char('\n'), QStringLiteral("; "))),
+        decir(QStringLiteral("%1: ¿seguro? %2%3 Se guarda igual; corríjalo si fue un error.")
+                  .arg(fila(atleta).nombre, QString(avisos).replace(QLatin1Char('\n'), QStringLiteral("; ")),
+                       avisos.endsWith(QLatin1Char('?')) ? QString() : QStringLiteral(".")),
               QColor(150, 80, 0));
     return !avisos.isEmpty();
 }

@@ -13,6 +13,7 @@ namespace korva {
 TablaDeLaEstacion::TablaDeLaEstacion(QWidget *padre) : QTableWidget(0, Columnas, padre)
 {
     verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
@@ -72,10 +73,12 @@ void TablaDeLaEstacion::cargar(const TomaDelEquipo &toma, bool soloLectura)
     const QFontMetrics medidas = fontMetrics();
     for (const int c : {ColNumero, ColEdad})
         setColumnWidth(c, qMax(medidas.horizontalAdvance(QStringLiteral("Edad")) + 24, qMin(columnWidth(c), 70)));
-    setColumnWidth(ColNombre, qMax(medidas.horizontalAdvance(QLatin1Char('M')) * 16, qMin(columnWidth(ColNombre), 320)));
-    setColumnWidth(ColAntes, qMin(columnWidth(ColAntes), 160));
+    setColumnWidth(ColAntes, qBound(medidas.horizontalAdvance(QStringLiteral("Antes")) + 24, columnWidth(ColAntes), 160));
     setColumnWidth(ColValor, qMax(qMin(columnWidth(ColValor), 200), 110));
-    horizontalHeader()->setSectionResizeMode(ColResultado, QHeaderView::Stretch);
+    // room for the longest reason: "faltan Lagartijas, Abdominales y Sentadillas"
+    setColumnWidth(ColResultado,
+                   medidas.horizontalAdvance(QStringLiteral("faltan Lagartijas, Abdominales y Sentadillas")) + 24);
+    horizontalHeader()->setSectionResizeMode(ColNombre, QHeaderView::Stretch);
 }
 
 QString TablaDeLaEstacion::presentacion(const TomaDelEquipo &toma)

@@ -389,7 +389,7 @@ int main(int argc, char *argv[])
     std::printf("  a 200-row .xlsx roster read and planned %8.3f ms   (target 100 ms)\n", mediana(leerPlantilla));
     std::printf("  the squad's grid (120) opened   %8.3f ms   (target 100 ms)\n", mediana(abrirRejilla));
     std::printf("  a typed value taken, result shown %6.3f ms   (target 16 ms)\n", mediana(teclearValor));
-    std::printf("  the grid's 120 values saved     %8.3f ms   (target 150 ms)\n", mediana(guardarPrueba));
+    std::printf("  120 typed in the grid and saved %8.3f ms   (target 150 ms)\n", mediana(guardarPrueba));
     std::printf("  120 values saved in four files  %8.3f ms   (target 150 ms)\n", mediana(guardarEquipo));
     return 0;
 }

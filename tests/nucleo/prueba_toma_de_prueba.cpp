@@ -1,6 +1,7 @@
 // One test taken for a whole tab: how its values read, what looks wrong, a list of names and
 // values, the writing of that field alone, and the recovery file. The core alone.
 #include "apoyo/registros_ayuda.h"
+#include "nucleo/calificacion/pruebas_en_el_nivel.h"
 #include "nucleo/escritura/toma_de_prueba.h"
 #include "nucleo/evaluaciones/evaluaciones.h"
 #include "nucleo/registros/mapa_campos.h"
@@ -109,6 +110,44 @@ private slots:
 
     // Soft warnings: a count above what a person does, a value far from the level's bands,
     // a grade two away from the one then; a plain value has none.
+    // The station's group headings and the family report's test name, as the methodology
+    // and the band tables have them: 400 m up to 11 years, 600 m from 12; the bands' ends
+    // as a stopwatch reads them.
+    void cabecerasDeCadaNivel_data()
+    {
+        QTest::addColumn<int>("archivo");
+        QTest::addColumn<int>("prueba");
+        QTest::addColumn<QString>("cabecera");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("resistencia 1") << 0 << 0 << "NIVEL 1, de 8 a 9 años: 400 m, de 1:20 (I) a 2:11 (SN)"
+                                       << "Resistencia (400 metros)";
+        QTest::newRow("resistencia 2") << 1 << 0 << "NIVEL 2, de 10 a 11 años: 400 m, de 1:10 (I) a 1:41 (SN)"
+                                       << "Resistencia (400 metros)";
+        QTest::newRow("resistencia 3") << 2 << 0 << "NIVEL 3, de 12 a 14 años: 600 m, de 2:20 (I) a 3:01 (SN)"
+                                       << "Resistencia (600 metros)";
+        QTest::newRow("resistencia 4") << 3 << 0 << "NIVEL 4, de 15 a 17 años: 600 m, de 1:30 (I) a 2:01 (SN)"
+                                       << "Resistencia (600 metros)";
+        QTest::newRow("velocidad 3") << 2 << 1 << "NIVEL 3, de 12 a 14 años: 60 m, de 5,2 s (I) a 6,81 s (SN)"
+                                     << "Velocidad (60 metros)";
+        QTest::newRow("sentadillas 1")
+            << 0 << 4 << "NIVEL 1, de 8 a 9 años: repeticiones en 20 s, media de las tres de fuerza, de 25 (I) a 9 (SN)"
+            << "Sentadillas en 20 segundos";
+        QTest::newRow("tiro") << 4 << 5
+                              << "FUNDAMENTOS TÉCNICOS: buenos de 10 entre dos conos (a 10 m hasta los 11 años, a 15 m "
+                                 "desde los 12)"
+                              << "Tiro con el interior";
+    }
+    void cabecerasDeCadaNivel()
+    {
+        QFETCH(int, archivo);
+        QFETCH(int, prueba);
+        QFETCH(QString, cabecera);
+        QFETCH(QString, nombre);
+        const DefArchivo &a = DefArchivos[std::size_t(archivo)];
+        QCOMPARE(cabeceraDelNivel(pruebasDe(a)[std::size_t(prueba)], a), cabecera);
+        QCOMPARE(nombreEnElNivel(pruebasDe(a)[std::size_t(prueba)], a), nombre);
+    }
+
     void avisos_data()
     {
         QTest::addColumn<int>("pestana");

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QUndoStack>
@@ -26,9 +25,7 @@ namespace korva {
 namespace {
 
 constexpr auto ColValor = TablaDeLaEstacion::ColValor;
-constexpr auto ColResultado = TablaDeLaEstacion::ColResultado;
 
-const QColor Ambar(255, 224, 160);
 const QColor Rojo(170, 0, 0);
 const QColor Gris(90, 90, 90);
 
@@ -181,6 +178,11 @@ void RejillaDePrueba::filtrar(int archivo)
     m_filtro->setCurrentIndex(qMax(0, m_filtro->findData(archivo)));
 }
 
+QString RejillaDePrueba::mensaje() const
+{
+    return m_mensaje->text();
+}
+
 void RejillaDePrueba::decir(const QString &texto, const QColor &color)
 {
     m_mensaje->setText(texto);
@@ -200,22 +202,9 @@ bool RejillaDePrueba::avisar(int atleta)
     return !avisos.isEmpty();
 }
 
-QString RejillaDePrueba::mensaje() const
-{
-    return m_mensaje->text();
-}
-
 void RejillaDePrueba::mostrarFila(int atleta, const QString &texto)
 {
-    const TablaDeLaEstacion::Lugar &l = m_tabla->lugar(atleta);
-    const TomaDePrueba &toma = m_toma.tomas()[l.toma];
-    const LecturaDeValor lectura = leerValor(toma.prueba(), texto);
-    m_tabla->celda(atleta, ColResultado)
-        ->setText(lectura.valida ? toma.resultadoCon(l.fila, texto).enTexto() : QString());
-    const QStringList avisos = lectura.valida && lectura.numero ? toma.avisos(l.fila, *lectura.numero) : QStringList();
-    QTableWidgetItem *celda = celdaDeValor(atleta);
-    celda->setBackground(avisos.isEmpty() ? QBrush() : QBrush(Ambar));
-    celda->setToolTip(avisos.join(QLatin1Char('\n')));
+    m_tabla->mostrar(atleta, m_toma.tomas()[m_tabla->lugar(atleta).toma], texto);
 }
 
 bool RejillaDePrueba::tomar(int atleta, const QString &texto)
@@ -248,16 +237,6 @@ void RejillaDePrueba::ponerValor(int atleta, const QString &valor)
         decir(QStringLiteral("No se pudo guardar la copia de seguridad de los valores: %1").arg(r.razon()), Rojo);
 }
 
-QString RejillaDePrueba::valor(int atleta) const
-{
-    return m_valores[std::size_t(atleta)];
-}
-
-QString RejillaDePrueba::resultado(int atleta) const
-{
-    return m_tabla->celda(atleta, ColResultado)->text();
-}
-
 TomaDelEquipo::Valores RejillaDePrueba::sinGuardar() const
 {
     TomaDelEquipo::Valores cambios(m_toma.tomas().size());
@@ -265,11 +244,6 @@ TomaDelEquipo::Valores RejillaDePrueba::sinGuardar() const
         if (m_valores[a] != m_guardados[a])
             cambios[m_tabla->lugar(int(a)).toma][fila(int(a)).numero] = m_valores[a];
     return cambios;
-}
-
-bool RejillaDePrueba::hayCambios() const
-{
-    return m_valores != m_guardados;
 }
 
 QString RejillaDePrueba::preguntaDeGuardar() const
@@ -344,33 +318,20 @@ bool RejillaDePrueba::ofrecerRecuperacion()
 
 bool RejillaDePrueba::pegar(const QString &texto)
 {
-    QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty())
-        lineas.removeLast();
-    const int desde = qMax(0, atletaActual());
-    if (m_soloLectura || lineas.isEmpty())
+    if (m_soloLectura)
         return false;
-    const std::vector<int> quienes = m_tabla->desde(desde, int(lineas.size()));
-    if (int(quienes.size()) < lineas.size()) {
-        decir(QStringLiteral("No se pegó: son %1 valores y desde esta fila sólo hay %2 atletas.")
-                  .arg(QString::number(lineas.size()), QString::number(quienes.size())),
-              Rojo);
+    const ResultadoDe<std::vector<TablaDeLaEstacion::Pegado>> pegados = m_tabla->pegados(m_toma.prueba(), texto);
+    if (!pegados || pegados.valor().empty()) {
+        decir(pegados.razon(), Rojo);
         return false;
     }
     auto *todos = new QUndoCommand(QStringLiteral("Pegar"));
-    for (int i = 0; i < lineas.size(); ++i) {
-        const LecturaDeValor l = valorParaGuardar(m_toma.prueba(), lineas[i].section(QLatin1Char('\t'), 0, 0));
-        if (!l.valida) {
-            delete todos;
-            decir(QStringLiteral("No se pegó nada: en la línea %1, %2").arg(QString::number(i + 1), l.razon), Rojo);
-            return false;
-        }
-        const int a = quienes[std::size_t(i)];
-        new CambioDeValor(*this, a, m_valores[std::size_t(a)], l.texto, todos);
-    }
+    for (const auto &[a, valor] : pegados.valor())
+        new CambioDeValor(*this, a, m_valores[std::size_t(a)], valor, todos);
     m_deshacer->push(todos);
     decir(QStringLiteral("Pegados %1 valores, de %2 a %3.")
-              .arg(QString::number(lineas.size()), fila(desde).nombre, fila(quienes[std::size_t(lineas.size() - 1)]).nombre),
+              .arg(QString::number(pegados.valor().size()), fila(pegados.valor().front().atleta).nombre,
+                   fila(pegados.valor().back().atleta).nombre),
           Gris);
     return true;
 }

@@ -47,10 +47,10 @@ public:
     // What the keyboard does, for the tests: the value typed for an athlete, as Enter takes it
     // (false when refused); the athlete's shown value and result; the message under the grid.
     bool tomar(int atleta, const QString &texto);
-    QString valor(int atleta) const;
-    QString resultado(int atleta) const;
+    QString valor(int atleta) const { return m_valores[std::size_t(atleta)]; }
+    QString resultado(int atleta) const { return m_tabla->celda(atleta, TablaDeLaEstacion::ColResultado)->text(); }
     QString mensaje() const;
-    bool hayCambios() const;
+    bool hayCambios() const { return m_valores != m_guardados; }
     // "¿Guardar los 12 valores de «Velocidad» (NIVEL 2 y NIVEL 3)?"
     QString preguntaDeGuardar() const;
     // Saves every changed value; carries how many.

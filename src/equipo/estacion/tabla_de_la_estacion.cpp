@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace korva {
 
@@ -134,6 +135,16 @@ QTableWidgetItem *TablaDeLaEstacion::celda(int atleta, Columna columna) const
     return item(m_filaDeTabla[std::size_t(atleta)], columna);
 }
 
+void TablaDeLaEstacion::mostrar(int atleta, const TomaDePrueba &toma, const QString &texto)
+{
+    const std::size_t f = lugar(atleta).fila;
+    const LecturaDeValor lectura = leerValor(toma.prueba(), texto);
+    celda(atleta, ColResultado)->setText(lectura.valida ? toma.resultadoCon(f, texto).enTexto() : QString());
+    const QStringList avisos = lectura.valida && lectura.numero ? toma.avisos(f, *lectura.numero) : QStringList();
+    celda(atleta, ColValor)->setBackground(avisos.isEmpty() ? QBrush() : QBrush(QColor(255, 224, 160)));
+    celda(atleta, ColValor)->setToolTip(avisos.join(QLatin1Char('\n')));
+}
+
 QStringList TablaDeLaEstacion::cabeceras() const
 {
     QStringList c;
@@ -158,6 +169,29 @@ std::vector<int> TablaDeLaEstacion::desde(int atleta, int n) const
     while (int(quienes.size()) < n && vecino(quienes.back(), 1) != quienes.back())
         quienes.push_back(vecino(quienes.back(), 1));
     return quienes;
+}
+
+ResultadoDe<std::vector<TablaDeLaEstacion::Pegado>> TablaDeLaEstacion::pegados(const DefPrueba &prueba,
+                                                                               const QString &texto) const
+{
+    using R = ResultadoDe<std::vector<Pegado>>;
+    QStringList lineas = texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty())
+        lineas.removeLast();
+    if (lineas.isEmpty() || atletas() == 0)
+        return R::exito({});
+    const std::vector<int> quienes = desde(qMax(0, atletaActual()), int(lineas.size()));
+    if (int(quienes.size()) < lineas.size())
+        return R::falla(QStringLiteral("No se pegó: son %1 valores y desde esta fila sólo hay %2 atletas.")
+                            .arg(QString::number(lineas.size()), QString::number(quienes.size())));
+    std::vector<Pegado> valores;
+    for (int i = 0; i < lineas.size(); ++i) {
+        const LecturaDeValor l = valorParaGuardar(prueba, lineas[i].section(QLatin1Char('\t'), 0, 0));
+        if (!l.valida)
+            return R::falla(QStringLiteral("No se pegó nada: en la línea %1, %2").arg(QString::number(i + 1), l.razon));
+        valores.push_back({quienes[std::size_t(i)], l.texto});
+    }
+    return R::exito(valores);
 }
 
 void TablaDeLaEstacion::terminarEdicion()

@@ -43,11 +43,22 @@ public:
     // filtered out; the same one at either end.
     int vecino(int atleta, int paso) const;
     QTableWidgetItem *celda(int atleta, Columna columna) const;
+    // The athlete's result with that text as the value, and the value's cell in amber with its
+    // reasons as tooltip when it reads but looks wrong.
+    void mostrar(int atleta, const TomaDePrueba &toma, const QString &texto);
     QStringList cabeceras() const;
     // Shows one record file's group alone (by its index in DefArchivos), or all of them (-1).
     void filtrar(int archivo);
     // Up to n athletes shown, from this one down.
     std::vector<int> desde(int atleta, int n) const;
+    // A pasted column as values, one a line (a spreadsheet's first cell), for the athletes
+    // shown from the current one down; refused whole, with why, when one does not read or
+    // there are fewer athletes than lines.
+    struct Pegado {
+        int atleta;
+        QString valor;
+    };
+    ResultadoDe<std::vector<Pegado>> pegados(const DefPrueba &prueba, const QString &texto) const;
     // A value typed and not yet entered is taken, as if Enter had taken it.
     void terminarEdicion();
 

@@ -1,5 +1,6 @@
 #include "equipo/documentos/papel.h"
 #include "equipo/familias/informe_familia.h"
+#include "nucleo/calificacion/pruebas_en_el_nivel.h"
 #include "nucleo/calificacion/por_capacidad.h"
 #include "nucleo/informe/resumen.h"
 
@@ -111,8 +112,8 @@ QString cambioDePorcentaje(const TextosFamilias &t, std::optional<double> antes,
 }
 
 // A test's line: its value now and, with a comparison, then, on which date, and how it went.
-QString lineaDePrueba(const TextosFamilias &t, const DefPrueba &prueba, const Atleta &a, const Atleta *antes,
-                      std::size_t lugar, const QString &cuando)
+QString lineaDePrueba(const TextosFamilias &t, const DefPrueba &prueba, const DefArchivo &archivo, const Atleta &a,
+                      const Atleta *antes, std::size_t lugar, const QString &cuando)
 {
     const auto valor = [&prueba, lugar](const Atleta &de) -> QString {
         if (lugar < de.valores.size() && de.valores[lugar])
@@ -120,7 +121,7 @@ QString lineaDePrueba(const TextosFamilias &t, const DefPrueba &prueba, const At
         const QString texto = de.datos.value(int(lugar)).trimmed();
         return texto.isEmpty() ? QStringLiteral("pendiente") : QStringLiteral("«%1»").arg(texto);
     };
-    QString linea = QStringLiteral("%1: %2").arg(QString::fromUtf8(prueba.nombre), valor(a));
+    QString linea = QStringLiteral("%1: %2").arg(nombreEnElNivel(prueba, archivo), valor(a));
     if (!antes || antes->datos.value(int(lugar)).trimmed().isEmpty())
         return linea;
     linea += QStringLiteral("   ·   %1: %2").arg(cuando, valor(*antes));
@@ -182,7 +183,7 @@ void parte(Composicion &c, const Familias &familias, const Familias::Parte &part
         c.y += 28;
         for (std::size_t i = 0; i < pruebas.size(); ++i)
             if (pruebas[i].capacidad == int(k) && !a.datos.value(int(2 + i)).trimmed().isEmpty())
-                c.texto(12, w - 12, lineaDePrueba(t, pruebas[i], a, antes, 2 + i, cuando), letra(12),
+                c.texto(12, w - 12, lineaDePrueba(t, pruebas[i], e.archivo, a, antes, 2 + i, cuando), letra(12),
                         QColor(50, 50, 50));
         if (pendiente) {
             QStringList faltan;

@@ -54,6 +54,13 @@ QString formaEnElNivel(const DefPrueba &prueba, const DefArchivo &archivo)
     }
 }
 
+QString nombreEnElNivel(const DefPrueba &prueba, const DefArchivo &archivo)
+{
+    if (prueba.campo != Campo::Resistencia || !archivo.esDeNivel())
+        return QString::fromUtf8(prueba.nombre);
+    return QStringLiteral("Resistencia (%1 metros)").arg(formaEnElNivel(prueba, archivo).section(QLatin1Char(' '), 0, 0));
+}
+
 QString bandasEnPalabras(const DefPrueba &prueba, const DefArchivo &archivo)
 {
     if (!archivo.esDeNivel())

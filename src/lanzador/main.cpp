@@ -38,10 +38,9 @@ void avisar(const QString &texto)
 korva::Resultado usar(const QString &carpeta)
 {
     const QByteArray ruta = QFile::encodeName(carpeta);
-    if (!QDir().mkpath(carpeta)) {
-        const int error = ::mkdir(ruta.constData(), 0777) == 0 ? 0 : errno;
-        return korva::Resultado::falla(korva::razonDelSistema(error ? error : EACCES));
-    }
+    // made the coach's alone: the records of minors
+    if (const korva::Resultado hecha = korva::crearCarpeta(carpeta); !hecha)
+        return hecha;
     if (::access(ruta.constData(), W_OK | X_OK) != 0)
         return korva::Resultado::falla(korva::razonDelSistema());
     return korva::Resultado::exito();

@@ -1,5 +1,7 @@
 #include "equipo/comun/dialogo_de_archivos.h"
 
+#include "nucleo/comun/archivos_del_sistema.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -66,10 +68,10 @@ QString DialogoDeArchivos::carpeta(QWidget *padre, const QString &titulo, const 
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return QString();
     const QString elegida = d.selectedFiles().front();
-    if (!QDir().mkpath(elegida)) {
-        QMessageBox::warning(
-            padre, QStringLiteral("KORVA 4"),
-            QStringLiteral("No se pudo crear la carpeta «%1».").arg(QDir::toNativeSeparators(elegida)));
+    if (const Resultado hecha = crearCarpeta(elegida); !hecha) {
+        QMessageBox::warning(padre, QStringLiteral("KORVA 4"),
+                             QStringLiteral("No se pudo crear la carpeta «%1».\nMotivo: %2")
+                                 .arg(QDir::toNativeSeparators(elegida), hecha.razon()));
         return QString();
     }
     return elegida;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nucleo/comun/resultado.h"
+#include "nucleo/escritura/datos_de_un_atleta.h"
 
 #include <QHash>
 #include <QString>
@@ -13,7 +14,7 @@ namespace korva {
 class ComentariosFamilias
 {
 public:
-    static inline const QString NombreDelArchivo = QStringLiteral("comentarios_familias.txt");
+    static inline const QString NombreDelArchivo = ArchivoDeComentarios;
     static constexpr int MaximoPorComentario = 400;  // a line under the results, not a letter
     static constexpr qint64 MaximoDelArchivo = 512 * 1024;
 

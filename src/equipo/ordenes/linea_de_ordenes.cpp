@@ -7,6 +7,8 @@
 #include "nucleo/comun/archivos_del_sistema.h"
 #include "nucleo/escritura/nueva_evaluacion.h"
 #include "nucleo/escritura/toma_de_prueba.h"
+#include "equipo/ordenes/importar_desde_ordenes.h"
+#include "equipo/ordenes/ordenes_de_datos.h"
 #include "nucleo/evaluaciones/evaluaciones.h"
 #include "nucleo/comun/def_archivo.h"
 
@@ -86,13 +88,31 @@ LineaDeOrdenes::LineaDeOrdenes()
                                "técnica): un archivo con un nombre y un valor por fila. Un nombre desconocido, "
                                "repetido o en dos niveles, o un valor que no se puede leer, rechaza la lista "
                                "entera. No se hace si KORVA 4 está abierto en la carpeta."),
-                QStringLiteral("archivo"))
+                QStringLiteral("archivo")),
+      m_datosDe(QStringLiteral("datos-de"),
+                QStringLiteral("Con --salida: guarda en esa carpeta todo lo que la carpeta de los registros tiene de un "
+                               "atleta (sus registros, los de cada evaluación guardada, la línea del entrenador y su "
+                               "informe para la familia), para entregárselo a la familia que lo pida."),
+                QStringLiteral("nombre")),
+      m_salida(QStringLiteral("salida"), QStringLiteral("Con --datos-de: la carpeta donde se guardan."),
+               QStringLiteral("carpeta")),
+      m_borrarAtleta(QStringLiteral("borrar-atleta"),
+                     QStringLiteral("Borra a un atleta de todos los archivos de registros, de todas las evaluaciones "
+                                    "guardadas, de las líneas del entrenador y de los valores sin guardar: todo o "
+                                    "nada. No llega a los PDF ni a las exportaciones ya entregados. No se hace si "
+                                    "KORVA 4 está abierto en la carpeta."),
+                     QStringLiteral("nombre")),
+      m_borrarAnteriores(QStringLiteral("borrar-anteriores"),
+                         QStringLiteral("Borra las evaluaciones guardadas de días anteriores a esa fecha "
+                                        "(AAAA-MM-DD). No se hace si KORVA 4 está abierto en la carpeta."),
+                         QStringLiteral("fecha"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("KORVA 4 Informe del equipo: los atletas de cada nivel con sus resultados, un resumen, la "
                        "exportación y la impresión. Sin una acción abre su ventana."));
     m_parser.addOptions({m_ayuda, m_carpeta, m_exportar, m_pestana, m_hojas, m_guardarEvaluacion, m_compararCon,
-                         m_nuevaEvaluacion, m_importar, m_hoja, m_sinFundamentos, m_prueba, m_valores, m_familias});
+                         m_nuevaEvaluacion, m_importar, m_hoja, m_sinFundamentos, m_prueba, m_valores, m_familias,
+                         m_datosDe, m_salida, m_borrarAtleta, m_borrarAnteriores});
 }
 
 bool LineaDeOrdenes::leer(const QStringList &argumentos)
@@ -103,7 +123,8 @@ bool LineaDeOrdenes::leer(const QStringList &argumentos)
 bool LineaDeOrdenes::conVentana() const
 {
     for (const QCommandLineOption *o : {&m_ayuda, &m_exportar, &m_hojas, &m_guardarEvaluacion, &m_nuevaEvaluacion,
-                                        &m_importar, &m_valores, &m_familias})
+                                        &m_importar, &m_valores, &m_familias, &m_datosDe, &m_borrarAtleta,
+                                        &m_borrarAnteriores})
         if (m_parser.isSet(*o))
             return false;
     return true;
@@ -111,7 +132,7 @@ bool LineaDeOrdenes::conVentana() const
 
 bool LineaDeOrdenes::dibuja() const
 {
-    return m_parser.isSet(m_hojas) || m_parser.isSet(m_familias);
+    return m_parser.isSet(m_hojas) || m_parser.isSet(m_familias) || m_parser.isSet(m_datosDe);
 }
 
 QString LineaDeOrdenes::carpeta() const
@@ -140,6 +161,13 @@ int LineaDeOrdenes::ejecutar(QTextStream &salida, QTextStream &errores)
         codigo = hojas(salida, errores);
     if (codigo == 0 && m_parser.isSet(m_familias))
         codigo = familias(salida, errores);
+    if (codigo == 0 && m_parser.isSet(m_datosDe))
+        codigo = ordenDatosDe(carpeta(), m_parser.value(m_datosDe),
+                              QDir(QDir::currentPath()).absoluteFilePath(m_parser.value(m_salida)), salida, errores);
+    if (codigo == 0 && m_parser.isSet(m_borrarAtleta))
+        codigo = ordenBorrarAtleta(carpeta(), m_parser.value(m_borrarAtleta), salida, errores);
+    if (codigo == 0 && m_parser.isSet(m_borrarAnteriores))
+        codigo = ordenBorrarAnteriores(carpeta(), m_anterioresA, salida, errores);
     return codigo;
 }
 
@@ -150,7 +178,8 @@ int LineaDeOrdenes::comprobar(QTextStream &errores)
         return 2;
     };
     // A writing action while KORVA 4 is open in the folder: said before anything else.
-    if (m_parser.isSet(m_importar) || m_parser.isSet(m_nuevaEvaluacion) || m_parser.isSet(m_valores))
+    if (m_parser.isSet(m_importar) || m_parser.isSet(m_nuevaEvaluacion) || m_parser.isSet(m_valores)
+        || m_parser.isSet(m_borrarAtleta) || m_parser.isSet(m_borrarAnteriores))
         if (const Resultado libre = carpetaLibre(carpeta()); !libre) {
             errores << QStringLiteral("korva4-equipo: %1\n").arg(libre.razon());
             return 1;
@@ -158,15 +187,17 @@ int LineaDeOrdenes::comprobar(QTextStream &errores)
     // One writing action at a time: each is all or nothing on its own, and two in one order
     // could not be (the second could fail after the first had written).
     int escrituras = 0;
-    for (const QCommandLineOption *o : {&m_importar, &m_nuevaEvaluacion, &m_valores})
+    for (const QCommandLineOption *o : {&m_importar, &m_nuevaEvaluacion, &m_valores, &m_borrarAtleta, &m_borrarAnteriores})
         escrituras += m_parser.isSet(*o) ? 1 : 0;
     if (m_parser.isSet(m_guardarEvaluacion) && !m_parser.isSet(m_nuevaEvaluacion))
         ++escrituras;
     if (escrituras > 1)
-        return mal(QStringLiteral("--importar, --valores, --nueva-evaluacion y --guardar-evaluacion cambian la "
-                                  "carpeta: dé una sola en cada orden (--guardar-evaluacion va con "
+        return mal(QStringLiteral("--importar, --valores, --nueva-evaluacion, --guardar-evaluacion, --borrar-atleta y "
+                                  "--borrar-anteriores cambian la carpeta: dé una sola en cada orden (--guardar-evaluacion va con "
                                   "--nueva-evaluacion como su etiqueta), para que cada una se haga entera o no "
                                   "se haga. No se cambió nada."));
+    if (const int codigo = comprobarDatos(errores); codigo != 0)
+        return codigo;
     m_pestanaPedida = -1;
     if (m_parser.isSet(m_pestana)) {
         m_pestanaPedida = pestanaPorNombre(m_parser.value(m_pestana));
@@ -272,8 +303,8 @@ int LineaDeOrdenes::evaluaciones(QTextStream &salida, QTextStream &errores)
             errores << QStringLiteral("korva4-equipo: no se empezó una nueva evaluación.\nMotivo: %1\n").arg(r.razon());
             return 1;
         }
-        salida << QStringLiteral("Evaluación guardada en «%1»; las pruebas están en blanco.\n")
-                      .arg(QDir::toNativeSeparators(r.valor()));
+        salida << QStringLiteral("El trimestre queda guardado como «%1» (en «%2»); las pruebas están en blanco.\n")
+                      .arg(etiquetaDeEvaluacion(QFileInfo(r.valor()).fileName()), QDir::toNativeSeparators(r.valor()));
     } else if (m_parser.isSet(m_guardarEvaluacion)) {
         const ResultadoDe<QString> r = guardarEvaluacion(carpeta(), etiqueta);
         if (!r) {
@@ -290,42 +321,39 @@ int LineaDeOrdenes::evaluaciones(QTextStream &salida, QTextStream &errores)
     return 0;
 }
 
+int LineaDeOrdenes::comprobarDatos(QTextStream &errores)
+{
+    const auto mal = [&](const QString &texto) {
+        errores << QStringLiteral("korva4-equipo: %1\n").arg(texto);
+        return 2;
+    };
+    if (m_parser.isSet(m_datosDe) != m_parser.isSet(m_salida))
+        return mal(QStringLiteral("--datos-de lleva --salida con la carpeta donde guardar los datos."));
+    if (m_parser.isSet(m_salida)) {
+        const QFileInfo destino(QDir(QDir::currentPath()).absoluteFilePath(m_parser.value(m_salida)));
+        if (destino.exists() && !destino.isDir())
+            return mal(QStringLiteral("no se pueden guardar los datos en «%1»: ya hay un archivo con ese nombre.")
+                           .arg(QDir::toNativeSeparators(destino.filePath())));
+        if (destino.absoluteFilePath().startsWith(carpeta() + QLatin1Char('/')))
+            return mal(QStringLiteral("guarde los datos del atleta fuera de la carpeta de los registros (en «%1»), "
+                                      "para que borrar al atleta lo borre todo.")
+                           .arg(QDir::toNativeSeparators(destino.filePath())));
+    }
+    if (m_parser.isSet(m_borrarAnteriores)) {
+        m_anterioresA = QDate::fromString(m_parser.value(m_borrarAnteriores), Qt::ISODate);
+        if (!m_anterioresA.isValid())
+            return mal(QStringLiteral("«%1» no es una fecha: escríbala como AAAA-MM-DD (por ejemplo 2026-09-01).")
+                           .arg(m_parser.value(m_borrarAnteriores)));
+    }
+    return 0;
+}
+
 int LineaDeOrdenes::importar(QTextStream &salida, QTextStream &errores)
 {
-    for (const QString &t : m_lista.omitidas + m_lista.avisos)
-        errores << QStringLiteral("korva4-equipo: aviso: %1\n").arg(t);
-    if (const QString hojas = hojasLeidasEnPalabras(m_lista); !hojas.isEmpty())
-        salida << hojas << '\n';
     DestinoDeImportacion destino;
     destino.archivo = m_pestanaPedida;
     destino.conFundamentos = !m_parser.isSet(m_sinFundamentos);
-    // what is left out or noted, before anything is written
-    const ResultadoDe<PlanDeImportacion> plan = planearImportacion(carpeta(), m_lista.atletas, destino);
-    if (plan)
-        for (const PlanDeImportacion::Fila &f : plan.valor().filas)
-            if (!f.nota().isEmpty())
-                errores << QStringLiteral("korva4-equipo: fila %1, «%2»: %3\n")
-                               .arg(QString::number(f.atleta.fila), f.guardado, f.nota());
-    const ResultadoDe<int> r = importarAtletas(carpeta(), m_lista.atletas, destino);
-    if (!r) {
-        errores << QStringLiteral("korva4-equipo: no se importaron los atletas.\nMotivo: %1\n").arg(r.razon());
-        return 1;
-    }
-    if (m_pestanaPedida >= 0) {
-        salida << QStringLiteral("%1 atletas importados en «%2».\n")
-                      .arg(QString::number(r.valor()),
-                           QString::fromLatin1(DefArchivos[std::size_t(m_pestanaPedida)].archivo));
-        return 0;
-    }
-    QStringList porPestana;
-    for (std::size_t p = 0; plan && p < DefArchivos.size(); ++p)
-        if (plan.valor().aImportar[p] > 0)
-            porPestana << QStringLiteral("%1 en «%2»")
-                              .arg(QString::number(plan.valor().aImportar[p]),
-                                   QString::fromLatin1(DefArchivos[p].archivo));
-    salida << QStringLiteral("%1 registros nuevos: %2.\n")
-                  .arg(QString::number(r.valor()), porPestana.join(QStringLiteral(", ")));
-    return 0;
+    return importarDesdeOrdenes(carpeta(), m_lista, destino, salida, errores);
 }
 
 int LineaDeOrdenes::valores(QTextStream &salida, QTextStream &errores)

@@ -38,6 +38,8 @@ private:
     int evaluaciones(QTextStream &salida, QTextStream &errores);
     int importar(QTextStream &salida, QTextStream &errores);
     int valores(QTextStream &salida, QTextStream &errores);
+    // --datos-de, --borrar-atleta and --borrar-anteriores checked: 0, or the exit code.
+    int comprobarDatos(QTextStream &errores);
 
     QCommandLineParser m_parser;
     QCommandLineOption m_ayuda;
@@ -54,6 +56,10 @@ private:
     QCommandLineOption m_familias;
     QCommandLineOption m_prueba;
     QCommandLineOption m_valores;
+    QCommandLineOption m_datosDe;
+    QCommandLineOption m_salida;
+    QCommandLineOption m_borrarAtleta;
+    QCommandLineOption m_borrarAnteriores;
 
     // What comprobar() found: the tab of --pestana (-1: all), the export's path, the saved
     // evaluation to compare with, the sheets' folder, the roster to import.
@@ -66,6 +72,7 @@ private:
     int m_pruebaPedida = -1;
     bool m_pruebaDeNivel = true;  // without a tab: a level test, or a technical one
     std::vector<QStringList> m_filasDeValores;
+    QDate m_anterioresA;
 };
 
 // The tab of a record file's name without ".dat" (nivel1 to nivel4, fundamentos); -1 for none.

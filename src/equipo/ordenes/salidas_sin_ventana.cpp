@@ -19,10 +19,11 @@ namespace korva {
 
 bool SalidasSinVentana::carpetaDeSalida(const QString &destino)
 {
-    if (QDir().mkpath(destino))
+    const Resultado hecha = crearCarpeta(destino);
+    if (hecha)
         return true;
     m_errores << QStringLiteral("korva4-equipo: no se pudo crear la carpeta «%1».\nMotivo: %2\n")
-                     .arg(QDir::toNativeSeparators(destino), razonAlCrear(destino));
+                     .arg(QDir::toNativeSeparators(destino), hecha.razon());
     return false;
 }
 
@@ -114,23 +115,6 @@ int SalidasSinVentana::exportar(const QString &ruta)
     }
     m_salida << QStringLiteral("Guardado en «%1».\n").arg(nativa);
     return 0;
-}
-
-// Why a folder could not be made: the reason at the first part of its path that fails.
-QString SalidasSinVentana::razonAlCrear(const QString &ruta)
-{
-    QString hecho;
-    for (const QString &parte : QDir::cleanPath(ruta).split(QLatin1Char('/'))) {
-        hecho += parte.isEmpty() ? QString() : QLatin1Char('/') + parte;
-        if (hecho.isEmpty())
-            continue;
-        if (::mkdir(QFile::encodeName(hecho).constData(), 0777) != 0 && errno != EEXIST)
-            return razonDelSistema();
-        struct stat datos {};
-        if (::stat(QFile::encodeName(hecho).constData(), &datos) == 0 && !S_ISDIR(datos.st_mode))
-            return QStringLiteral("«%1» no es una carpeta").arg(QDir::toNativeSeparators(hecho));
-    }
-    return razonDelSistema();
 }
 
 }  // namespace korva

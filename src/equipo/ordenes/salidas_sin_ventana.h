@@ -26,9 +26,6 @@ public:
     int hojas(const QString &destino);
     int familias(const QString &destino);
 
-    // Why a folder could not be made: the reason at the first part of its path that fails.
-    static QString razonAlCrear(const QString &ruta);
-
 private:
     // The folder of the outputs, made if missing; else why not, on the errors.
     bool carpetaDeSalida(const QString &destino);

@@ -10,6 +10,9 @@
 #include "equipo/tabla/menu_de_hojas.h"
 #include "equipo/tabla/menu_de_recientes.h"
 #include "equipo/tabla/pagina_equipo.h"
+#include "equipo/comun/ajustar_a_pantalla.h"
+#include "equipo/comun/ajustes_de_carpeta.h"
+#include "equipo/datos/menu_de_datos.h"
 #include "equipo/estacion/dialogo_elegir_prueba.h"
 #include "nucleo/evaluaciones/evaluaciones.h"
 #include "nucleo/informe/datos_del_equipo.h"
@@ -22,7 +25,6 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <QToolButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTime>
@@ -55,7 +57,7 @@ VentanaEquipo::VentanaEquipo(const QString &carpeta, QWidget *padre) : QMainWind
     statusBar();
 
     abrirCarpeta(carpeta);
-    ajustarAPantalla();
+    ajustarAPantalla(this, QSize(1280, 760));
 }
 
 void VentanaEquipo::construirMenus()
@@ -87,6 +89,11 @@ void VentanaEquipo::construirMenus()
         archivo->addAction(QStringLiteral("Vista previa del informe…"), this, &VentanaEquipo::vistaPrevia);
     QAction *imprimir = archivo->addAction(QStringLiteral("&Imprimir el informe…"), QKeySequence::Print, this,
                                            &VentanaEquipo::imprimir);
+    archivo->addSeparator();
+    auto *datos = new MenuDeDatos([this] { return m_carpeta; }, this);
+    connect(datos, &MenuDeDatos::cambiada, this, &VentanaEquipo::leer);
+    connect(datos, &MenuDeDatos::dicho, this, [this](const QString &t) { statusBar()->showMessage(t); });
+    archivo->addActions(datos->actions());
     archivo->addSeparator();
     archivo->addAction(QStringLiteral("&Salir"), QKeySequence::Quit, this, &QWidget::close);
     QMenu *evaluaciones = menuBar()->addMenu(QStringLiteral("&Evaluaciones"));
@@ -125,34 +132,16 @@ void VentanaEquipo::construirMenus()
             boton->setPopupMode(QToolButton::InstantPopup);
 }
 
-void VentanaEquipo::ajustarAPantalla()
-{
-    // Within the screen's free area (without the desktop's panels), its frame and the title
-    // bar the window manager adds included, from the area's top.
-    const QScreen *s = screen();
-    if (!s) {
-        resize(QSize(1280, 760).expandedTo(minimumSizeHint()));
-        return;
-    }
-    const QRect libre = s->availableGeometry();
-    const QSize marco(16, 48);
-    const QSize tamano = QSize(1280, 760).boundedTo(libre.size() - marco).expandedTo(minimumSizeHint());
-    resize(tamano);
-    move(libre.left() + qMax(0, (libre.width() - tamano.width() - marco.width()) / 2), libre.top());
-}
-
-QString VentanaEquipo::carpeta() const
-{
-    return m_carpeta;
-}
-
 void VentanaEquipo::abrirCarpeta(const QString &carpeta)
 {
     m_carpeta = QDir(carpeta).absolutePath();
     setWindowTitle(QStringLiteral("%1 — KORVA 4 Informe del equipo").arg(nombreDelEquipo(m_carpeta)));
     m_carpetaEtiqueta->setText(QStringLiteral("Carpeta de registros: %1").arg(QDir::toNativeSeparators(m_carpeta)));
     m_recientes->recordar(m_carpeta);
-    m_comparadaCon.clear();
+    // the comparison chosen in this folder, until the coach chooses "Sin comparación"
+    m_comparadaCon = ajusteDeCarpeta(m_carpeta, QStringLiteral("comparacion")).toString();
+    if (!evaluacionesGuardadas(m_carpeta).contains(m_comparadaCon))
+        m_comparadaCon.clear();
     leer();
     // It opens on the first tab that has athletes.
     for (int i = 0; i < int(m_pestanas.size()); ++i)
@@ -175,9 +164,16 @@ void VentanaEquipo::leer()
     for (Pestana &p : m_pestanas)
         p.leida = false;
     pagina(pestanaAbierta());
+    // what stands in Evaluaciones and is no saved evaluation is said once
+    const QStringList noSon = noSonEvaluaciones(m_carpeta);
+    const bool nuevas = !noSon.isEmpty() && noSon != m_noSonEvaluaciones;
+    m_noSonEvaluaciones = noSon;
     statusBar()->showMessage(
-        QStringLiteral("Archivos leídos de «%1» a las %2.")
-            .arg(QDir::toNativeSeparators(m_carpeta), QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+        QStringLiteral("Archivos leídos de «%1» a las %2.%3")
+            .arg(QDir::toNativeSeparators(m_carpeta), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
+                 nuevas ? QStringLiteral(" En «%1» se deja fuera lo que no es una evaluación guardada: «%2».")
+                              .arg(CarpetaEvaluaciones, noSon.join(QStringLiteral("», «")))
+                        : QString()));
 }
 
 PaginaEquipo &VentanaEquipo::pagina(int i)
@@ -268,6 +264,7 @@ int VentanaEquipo::imprimirEn(QPrinter &impresora)
 void VentanaEquipo::compararCon(const QString &evaluacion)
 {
     m_comparadaCon = evaluacion;
+    recordarEnCarpeta(m_carpeta, QStringLiteral("comparacion"), evaluacion.isEmpty() ? QVariant() : evaluacion);
     leer();
     statusBar()->showMessage(evaluacion.isEmpty()
                                  ? QStringLiteral("Sin comparación.")
@@ -299,9 +296,9 @@ void VentanaEquipo::preguntarEvaluacion(bool nueva)
             QStringLiteral("Evaluación guardada en «%1».").arg(QDir::toNativeSeparators(r.valor())));
     else if (!r.valor().isEmpty()) {
         leer();
-        decir(QStringLiteral("Nueva evaluación lista: los atletas siguen, sus pruebas están en blanco.\n\nLa "
-                             "evaluación anterior quedó guardada en «%1»; puede compararla con «Comparar con…».")
-                  .arg(QDir::toNativeSeparators(r.valor())));
+        decir(QStringLiteral("Nueva evaluación lista: los atletas siguen, sus pruebas están en blanco.\n\nEl "
+                             "trimestre queda guardado como «%1» (en «%2»); puede compararlo con «Comparar con…».")
+                  .arg(etiquetaDeEvaluacion(QFileInfo(r.valor()).fileName()), QDir::toNativeSeparators(r.valor())));
     }
 }
 

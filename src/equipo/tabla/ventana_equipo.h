@@ -36,7 +36,7 @@ public:
     // Another team's folder in the window: read, remembered among the recent ones, named in
     // the title; it opens on the first tab that has athletes.
     void abrirCarpeta(const QString &carpeta);
-    QString carpeta() const;
+    QString carpeta() const { return m_carpeta; }
 
     // Reads the files again (the evaluation program may have saved since): the open tab's at
     // once, each other tab's when it is first looked at.
@@ -85,7 +85,6 @@ private:
     void preguntarImportacion(bool todoElEquipo);
     void tomarPrueba();
     void construirMenus();
-    void ajustarAPantalla();
     void decir(const QString &texto);
     QString nombrePropuesto(const QString &extension, bool todas) const;
 
@@ -95,6 +94,7 @@ private:
     MenuDeRecientes *m_recientes = nullptr;
     MenuDeHojas *m_hojas = nullptr;
     QString m_comparadaCon;
+    QStringList m_noSonEvaluaciones;  // said once in the status line
     bool m_anteriores = false;
     std::array<Pestana, DefArchivos.size()> m_pestanas{};
 };

@@ -16,7 +16,7 @@ QString razonDelSistema();
 // Opens a file that must be a regular file, without ever waiting: a FIFO, a device or a
 // folder in its place is refused with its reason. Flags as for open(2) (O_CLOEXEC is
 // added); the descriptor comes back blocking. On failure, -1 and the reason.
-int abrirArchivoNormal(const QString &ruta, int banderas, QString &razon, unsigned modo = 0666);
+int abrirArchivoNormal(const QString &ruta, int banderas, QString &razon, unsigned modo = 0600);
 
 // Reads a regular file whole, never more than the bound: a larger one is refused with its
 // size, and a FIFO or a device is refused without a wait (no read ever runs forever).
@@ -64,6 +64,18 @@ Resultado escribirArchivoEntero(const QString &ruta, const QByteArray &bytes);
 // The permissions a new file or folder gets from the umask of the process (read without
 // changing it), out of the ones given.
 unsigned permisosNuevos(unsigned base);
+
+// The records of minors are personal data: every file and folder the programs make is the
+// coach's alone (a stricter umask is kept). Files and folders already there keep theirs.
+inline constexpr unsigned PermisosDeArchivo = 0600;
+inline constexpr unsigned PermisosDeCarpeta = 0700;
+// Makes a folder and the ones above it that are missing, each the coach's alone; an existing
+// one is left as it is. Refused, with why, when something else stands in its place.
+Resultado crearCarpeta(const QString &ruta);
+// The records folder, its record files and everything the programs keep there (saved
+// evaluations, texts, recovery files) made the coach's alone: folders 0700, files 0600 (a
+// saved evaluation's copies 0400). Links are not followed. Carries how many changed.
+ResultadoDe<int> hacerPrivada(const QString &carpeta);
 
 // Whether a character is one that shows nothing but changes how a text reads (zero-width
 // characters, direction marks and overrides).

@@ -101,13 +101,19 @@ EscrituraDeRegistros::Archivo *EscrituraDeRegistros::buscar(const QString &ruta)
 
 ResultadoDe<QByteArray> EscrituraDeRegistros::leer(const DefArchivo &archivo)
 {
+    return leerEn(QString::fromLatin1(archivo.archivo), -1);
+}
+
+ResultadoDe<QByteArray> EscrituraDeRegistros::leerEn(const QString &relativa, qint64 maximo, bool copiaDeSoloLectura)
+{
     using R = ResultadoDe<QByteArray>;
-    const QString ruta = QDir(m_carpeta).filePath(QString::fromLatin1(archivo.archivo));
+    const QString ruta = QDir(m_carpeta).filePath(relativa);
     if (const Archivo *ya = buscar(ruta))
         return R::exito(ya->antes);
     Archivo a;
     a.ruta = ruta;
     a.destino = ruta;
+    a.copiaDeSoloLectura = copiaDeSoloLectura;
     struct stat enlace {};
     if (::lstat(QFile::encodeName(ruta).constData(), &enlace) == 0 && S_ISLNK(enlace.st_mode)) {
         // written where the link leads, the link kept: never detached without a word
@@ -134,10 +140,10 @@ ResultadoDe<QByteArray> EscrituraDeRegistros::leer(const DefArchivo &archivo)
     } else if (errno != ENOENT) {
         return R::falla(QStringLiteral("no se pudo leer «%1»: %2").arg(nativa(ruta), razonDelSistema()));
     } else {
-        a.permisos = permisosNuevos(0666);
+        a.permisos = permisosNuevos(PermisosDeArchivo);
     }
     if (a.existia) {
-        const ResultadoDe<QByteArray> leido = leerArchivoEntero(a.destino);
+        const ResultadoDe<QByteArray> leido = maximo < 0 ? leerArchivoEntero(a.destino) : leerArchivoAcotado(a.destino, maximo);
         if (!leido)
             return R::falla(QStringLiteral("no se pudo leer «%1»: %2").arg(nativa(ruta), leido.razon()));
         a.antes = leido.valor();
@@ -149,7 +155,12 @@ ResultadoDe<QByteArray> EscrituraDeRegistros::leer(const DefArchivo &archivo)
 
 void EscrituraDeRegistros::cambiar(const DefArchivo &archivo, const QByteArray &nuevos)
 {
-    if (Archivo *a = buscar(QDir(m_carpeta).filePath(QString::fromLatin1(archivo.archivo))))
+    cambiarEn(QString::fromLatin1(archivo.archivo), nuevos);
+}
+
+void EscrituraDeRegistros::cambiarEn(const QString &ruta, const QByteArray &nuevos)
+{
+    if (Archivo *a = buscar(QDir(m_carpeta).filePath(ruta)))
         a->nuevos = nuevos;
 }
 
@@ -172,6 +183,12 @@ Resultado EscrituraDeRegistros::comprobar(const Archivo &a) const
     };
     if (!a.existia)
         return Resultado::exito();
+    if (a.copiaDeSoloLectura) {
+        // replaced whole, never written in place: its folder must take the new file
+        if (::access(QFile::encodeName(QFileInfo(a.destino).absolutePath()).constData(), W_OK | X_OK) != 0)
+            return falla(razonDelSistema());
+        return Resultado::exito();
+    }
     if ((a.permisos & 0222) == 0)
         return falla(QStringLiteral("el archivo está marcado de solo lectura"));
     struct stat datos {};
@@ -286,8 +303,8 @@ Resultado EscrituraDeRegistros::aplicar()
                                     .arg(razon, devueltos.join(QStringLiteral(", "))));
     }
     Resultado asentada = asentarCarpeta(m_carpeta);
-    for (const Archivo &a : m_archivos)  // a link's target may lie in another folder
-        if (asentada && a.destino != a.ruta)
+    for (const Archivo &a : m_archivos)  // a link's target, or a saved evaluation, lies in another folder
+        if (asentada && a.cambia() && QFileInfo(a.destino).absolutePath() != m_carpeta)
             asentada = asentarCarpeta(QFileInfo(a.destino).absolutePath());
     quitarObras();  // the copies of the old files
     if (!asentada)

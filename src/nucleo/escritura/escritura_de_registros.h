@@ -46,6 +46,11 @@ public:
     ResultadoDe<QByteArray> leer(const DefArchivo &archivo);
     // The new bytes of a file read with leer(); the same bytes as now change nothing.
     void cambiar(const DefArchivo &archivo, const QByteArray &nuevos);
+    // Any other file the folder keeps, by its path inside it ("Evaluaciones/2026-09-15
+    // Inicio/nivel2.dat", "comentarios_familias.txt"), read within the bound given; a saved
+    // evaluation's copy is read-only by design, and keeps its permissions when it changes.
+    ResultadoDe<QByteArray> leerEn(const QString &ruta, qint64 maximo, bool copiaDeSoloLectura = false);
+    void cambiarEn(const QString &ruta, const QByteArray &nuevos);
     // How many files the plan changes.
     int cambios() const;
 
@@ -64,6 +69,7 @@ private:
         QString ruta;     // its name in the folder, as the messages say it
         QString destino;  // where its bytes are: the name itself, or a link's target
         bool existia = false;
+        bool copiaDeSoloLectura = false;
         unsigned long long dispositivo = 0, nodo = 0;  // which file it is, for two names of one
         QByteArray antes;
         QByteArray nuevos;

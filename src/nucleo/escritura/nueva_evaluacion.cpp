@@ -15,10 +15,12 @@ ResultadoDe<QString> nuevaEvaluacion(const QString &carpeta, const QString &etiq
     EscrituraDeRegistros escritura(carpeta);
     if (!escritura.cerrojo())
         return R::falla(escritura.cerrojo());
+    std::vector<QByteArray> ahora;
     for (const DefArchivo &d : DefArchivos) {
         const ResultadoDe<QByteArray> leido = escritura.leer(d);
         if (!leido)
             return R::falla(QStringLiteral("%1; no se cambió nada").arg(leido.razon()));
+        ahora.push_back(leido.valor());
         QByteArray bytes = leido.valor();
         const MapaCampos &mapa = camposDe(d);
         for (int n = 1; n <= RegistrosPorArchivo && qsizetype(n) * LongitudRegistro <= bytes.size(); ++n) {
@@ -33,13 +35,18 @@ ResultadoDe<QString> nuevaEvaluacion(const QString &carpeta, const QString &etiq
     }
     if (const Resultado r = escritura.preparar(); !r)
         return R::falla(r);
-    const ResultadoDe<QString> guardada = guardarEvaluacion(escritura.carpeta(), etiqueta);
+    // the term that ends is kept once: when it was just saved as it stands, that copy serves
+    const QString igual = guardadaIgualA(escritura.carpeta(), ahora);
+    const bool yaEstaba = !igual.isEmpty();
+    const ResultadoDe<QString> guardada = yaEstaba
+        ? ResultadoDe<QString>::exito(carpetaDeEvaluacion(escritura.carpeta(), igual))
+        : guardarEvaluacion(escritura.carpeta(), etiqueta);
     if (!guardada)
         return R::falla(
             QStringLiteral("no se pudo guardar la evaluación actual (%1); no se cambió nada").arg(guardada.razon()));
     if (const Resultado r = escritura.aplicar(); !r) {
         // Nothing changed: the evaluation saved for this action goes too.
-        if (escritura.todoComoAntes())
+        if (escritura.todoComoAntes() && !yaEstaba)
             QDir(guardada.valor()).removeRecursively();
         return R::falla(r);
     }

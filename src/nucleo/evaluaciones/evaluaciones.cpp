@@ -2,6 +2,7 @@
 
 #include "nucleo/comun/archivos_del_sistema.h"
 #include "nucleo/registros/archivo_entero.h"
+#include "nucleo/registros/tipo_reg.h"
 #include "nucleo/comun/def_archivo.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ namespace {
 // Writes a new file that must not exist yet, flushed, and reads it back.
 Resultado copiarEn(const QString &ruta, const QByteArray &bytes)
 {
-    const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0400);
     if (fd < 0)
         return Resultado::falla(razonDelSistema());
     qsizetype hechos = 0;
@@ -77,7 +78,7 @@ ResultadoDe<QString> guardarEvaluacion(const QString &carpeta, const QString &et
     using R = ResultadoDe<QString>;
     const QDir registros(carpeta);
     const QString rutaEvaluaciones = registros.filePath(CarpetaEvaluaciones);
-    if (!registros.mkpath(CarpetaEvaluaciones)) {
+    if (!crearCarpeta(rutaEvaluaciones)) {
         struct stat datos {};
         const QString razon = ::stat(QFile::encodeName(rutaEvaluaciones).constData(), &datos) == 0
             ? QStringLiteral("ya hay un archivo con ese nombre")
@@ -101,7 +102,7 @@ ResultadoDe<QString> guardarEvaluacion(const QString &carpeta, const QString &et
         if (enCurso >= 0)
             ::close(enCurso);
     });
-    ::chmod(plantilla.constData(), mode_t(permisosNuevos(0777)));  // mkdtemp makes it for its owner alone
+    // mkdtemp makes it for its owner alone, as every folder of ours
     const auto fallar = [&](const QString &razon) {
         QDir(obra).removeRecursively();
         return R::falla(razon);
@@ -172,13 +173,84 @@ void quitarRestosDeEvaluaciones(const QString &carpeta)
     }
 }
 
-QStringList evaluacionesGuardadas(const QString &carpeta)
+namespace {
+
+// Whether a folder of Evaluaciones holds what a save writes.
+bool esEvaluacion(const QDir &evaluaciones, const QString &nombre)
+{
+    bool alguno = false;
+    for (const DefArchivo &d : DefArchivos) {
+        struct stat datos {};
+        const QByteArray ruta = QFile::encodeName(QDir(evaluaciones.filePath(nombre)).filePath(QString::fromLatin1(d.archivo)));
+        if (::lstat(ruta.constData(), &datos) != 0)
+            continue;
+        if (!S_ISREG(datos.st_mode) || datos.st_size > qint64(RegistrosPorArchivo) * LongitudRegistro)
+            return false;
+        alguno = true;
+    }
+    return alguno;
+}
+
+QStringList entradasDeEvaluaciones(const QString &carpeta)
 {
     QStringList nombres = QDir(QDir(carpeta).filePath(CarpetaEvaluaciones))
-                              .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+                              .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                         QDir::Name | QDir::Reversed);
     nombres.erase(std::remove_if(nombres.begin(), nombres.end(), [](const QString &n) { return n.startsWith('.'); }),
                   nombres.end());
     return nombres;
+}
+
+}  // namespace
+
+QStringList evaluacionesGuardadas(const QString &carpeta)
+{
+    const QDir evaluaciones(QDir(carpeta).filePath(CarpetaEvaluaciones));
+    QStringList nombres = entradasDeEvaluaciones(carpeta);
+    nombres.erase(std::remove_if(nombres.begin(), nombres.end(),
+                                 [&](const QString &n) { return !esEvaluacion(evaluaciones, n); }),
+                  nombres.end());
+    return nombres;
+}
+
+QStringList noSonEvaluaciones(const QString &carpeta)
+{
+    const QDir evaluaciones(QDir(carpeta).filePath(CarpetaEvaluaciones));
+    QStringList nombres = entradasDeEvaluaciones(carpeta);
+    nombres.erase(std::remove_if(nombres.begin(), nombres.end(),
+                                 [&](const QString &n) { return esEvaluacion(evaluaciones, n); }),
+                  nombres.end());
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+QString guardadaIgualA(const QString &carpeta, const std::vector<QByteArray> &archivos)
+{
+    const QStringList guardadas = evaluacionesGuardadas(carpeta);
+    if (guardadas.isEmpty())
+        return QString();
+    const QDir ultima(carpetaDeEvaluacion(carpeta, guardadas.front()));
+    for (std::size_t i = 0; i < DefArchivos.size(); ++i) {
+        const QString ruta = ultima.filePath(QString::fromLatin1(DefArchivos[i].archivo));
+        const QByteArray actual = i < archivos.size() ? archivos[i] : QByteArray();
+        if (!QFileInfo::exists(ruta)) {
+            if (!actual.isEmpty())
+                return QString();
+            continue;
+        }
+        const ResultadoDe<QByteArray> copia = leerArchivoEntero(ruta);
+        if (!copia || copia.valor() != actual)
+            return QString();
+    }
+    return guardadas.front();
+}
+
+QString etiquetaDeEvaluacion(const QString &nombre)
+{
+    // what follows the date, without the number of a later save of the day
+    static const QRegularExpression partes(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} (.*?)(?: \\(\\d+\\))?$"));
+    const QRegularExpressionMatch m = partes.match(nombre);
+    return m.hasMatch() && !m.captured(1).isEmpty() ? m.captured(1) : nombre;
 }
 
 QString carpetaDeEvaluacion(const QString &carpeta, const QString &nombre)
@@ -198,14 +270,17 @@ ResultadoDe<QString> buscarEvaluacion(const QString &carpeta, const QString &tex
         const QString nombre = g.normalized(QString::NormalizationForm_C);
         if (nombre == buscado)
             return R::exito(g);
-        // the label alone: what follows the date, without the number of a later save of the day
-        static const QRegularExpression partes(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} (.*?)(?: \\(\\d+\\))?$"));
-        const QRegularExpressionMatch m = partes.match(nombre);
-        if (m.hasMatch() && m.captured(1).compare(buscado.trimmed(), Qt::CaseInsensitive) == 0)
+        // the label alone
+        if (etiquetaDeEvaluacion(nombre) != nombre
+            && etiquetaDeEvaluacion(nombre).compare(buscado.trimmed(), Qt::CaseInsensitive) == 0)
             conEsaEtiqueta << g;
     }
     if (conEsaEtiqueta.size() == 1)
         return R::exito(conEsaEtiqueta.front());
+    if (noSonEvaluaciones(carpeta).contains(texto))
+        return R::falla(QStringLiteral("«%1», en «%2», no es una evaluación guardada: no tiene los archivos que guarda "
+                                       "KORVA 4 (nivel1.dat a fundamentos.dat)")
+                            .arg(texto, CarpetaEvaluaciones));
     if (conEsaEtiqueta.size() > 1)
         return R::falla(
             QStringLiteral("hay %1 evaluaciones guardadas con la etiqueta «%2»: %3; indique la que quiere "

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace korva {
 
 // The folder of the records folder that holds the saved evaluations, one folder each.
@@ -20,8 +22,19 @@ inline const QString CarpetaEvaluaciones = QStringLiteral("Evaluaciones");
 ResultadoDe<QString> guardarEvaluacion(const QString &carpeta, const QString &etiqueta,
                                        const QDate &fecha = QDate::currentDate());
 
-// The saved evaluations of the records folder, by their folders' names, newest first.
+// The saved evaluations of the records folder, by their folders' names, newest first: the
+// folders of Evaluaciones that hold what a save writes (one record file at least, each a
+// regular file within a record file's size). Anything else there is no saved evaluation.
 QStringList evaluacionesGuardadas(const QString &carpeta);
+// What stands in Evaluaciones and is no saved evaluation (an empty folder, a stray file, a
+// folder of other things), by name; the hidden ones of a save in progress are not said.
+QStringList noSonEvaluaciones(const QString &carpeta);
+// The newest saved evaluation when it holds exactly these files (in DefArchivos order, an
+// empty one for a file the folder lacks), byte for byte; else empty.
+QString guardadaIgualA(const QString &carpeta, const std::vector<QByteArray> &archivos);
+// A saved evaluation's label, as the coach gave it ("Inicio"), or its whole name when it has
+// none.
+QString etiquetaDeEvaluacion(const QString &nombre);
 // The folder of a saved evaluation, by its name.
 QString carpetaDeEvaluacion(const QString &carpeta, const QString &nombre);
 

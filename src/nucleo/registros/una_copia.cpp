@@ -31,7 +31,7 @@ Toma tomarCerrojo(int fd, int &error)
 // place). A FIFO or a device there is no lock file: the folder's lock stands alone.
 int abrirCerrojo(const QByteArray &ruta, int &error)
 {
-    int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, PermisosDeArchivo);
     if (fd < 0)
         fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {

@@ -168,6 +168,13 @@ private slots:
                                               << "";
         QTest::newRow("ninguna") << "Nada"
                                  << "";
+        // what a save does not write is no saved evaluation: an empty folder, a stray file
+        QTest::newRow("carpeta vacía") << "2026-08-01 Vacía"
+                                       << "";
+        QTest::newRow("su etiqueta") << "Vacía"
+                                     << "";
+        QTest::newRow("un archivo") << "nota.txt"
+                                    << "";
     }
     void buscarEvaluacion()
     {
@@ -175,8 +182,14 @@ private slots:
         QFETCH(QString, hallada);
         QTemporaryDir dir;
         for (const char *n : {"2026-09-15 Inicio de trimestre", "2026-10-01 Reevaluación", "2026-11-01 Fin",
-                              "2026-12-01 Fin", "2026-12-01 Fin (2)"})
-            QVERIFY(QDir().mkpath(QDir(dir.path()).filePath(QStringLiteral("Evaluaciones/") + QString::fromUtf8(n))));
+                              "2026-12-01 Fin", "2026-12-01 Fin (2)"}) {
+            const QString guardada = QDir(dir.path()).filePath(QStringLiteral("Evaluaciones/") + QString::fromUtf8(n));
+            QVERIFY(QDir().mkpath(guardada));
+            QVERIFY(escribirArchivo(guardada + QStringLiteral("/nivel2.dat"), registroAna()));
+        }
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Evaluaciones/2026-08-01 Vacía"))));
+        QVERIFY(escribirArchivo(dir.filePath(QStringLiteral("Evaluaciones/nota.txt")), "nada"));
+        QCOMPARE(noSonEvaluaciones(dir.path()), (QStringList{"2026-08-01 Vacía", "nota.txt"}));
         const ResultadoDe<QString> r = korva::buscarEvaluacion(dir.path(), buscado);
         if (hallada.isEmpty()) {
             QVERIFY(!r.ok());

@@ -2,7 +2,12 @@
 
 #include "nucleo/comun/archivos_del_sistema.h"
 
+#include "equipo/comun/ajustes_de_carpeta.h"
+#include "nucleo/evaluaciones/evaluaciones.h"
+
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -43,37 +48,76 @@ QString DialogoDeArchivos::guardar(QWidget *padre, const QString &titulo, const 
     return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
 }
 
-ResultadoDe<QString> DialogoDeArchivos::exportar(QWidget *padre, const QString &titulo, const QString &propuesto,
-                                                 const QString &filtro,
+ResultadoDe<QString> DialogoDeArchivos::exportar(QWidget *padre, const QString &titulo, const QString &registros,
+                                                 const QString &nombre, const QString &filtro,
                                                  const std::function<Resultado(const QString &)> &escribir)
 {
-    const QString ruta = guardar(padre, titulo, propuesto, filtro);
+    // in the folder of the last export, or at first Informes/<today>, made for the dialog
+    const QString donde = propuesta(registros, QStringLiteral("exportaciones"));
+    const bool hecha = !QFileInfo::exists(donde) && crearCarpeta(donde).ok();
+    const QString ruta = guardar(padre, titulo, QDir(donde).filePath(nombre), filtro);
+    if (hecha && (ruta.isEmpty() || QFileInfo(ruta).absolutePath() != QDir(donde).absolutePath()))
+        QDir().rmdir(donde);
     if (ruta.isEmpty())
         return ResultadoDe<QString>::exito();
     if (const Resultado r = escribir(ruta); !r)
         return ResultadoDe<QString>::falla(QStringLiteral("No se pudo guardar «%1».\nMotivo: %2\n\nLos registros no "
                                                           "cambiaron; puede intentarlo en otra carpeta.")
                                                .arg(QDir::toNativeSeparators(ruta), r.razon()));
+    if (!dentroDeEvaluaciones(registros, QFileInfo(ruta).absolutePath()))
+        recordarEnCarpeta(registros, QStringLiteral("salidas/exportaciones"), QFileInfo(ruta).absolutePath());
     return ResultadoDe<QString>::exito(ruta);
 }
 
 QString DialogoDeArchivos::carpeta(QWidget *padre, const QString &titulo, const QString &carpeta)
 {
-    // Any name, so that a new folder can be typed; it is made once chosen.
+    // The folder proposed is made for the dialog to open in it, so that "Elegir" takes it as it
+    // is; it goes again when another is chosen, or none, while it is still empty.
+    const bool conPadre = QFileInfo::exists(QFileInfo(carpeta).path());
+    const bool hecha = !QFileInfo::exists(carpeta) && crearCarpeta(carpeta).ok();
     QFileDialog d(padre, titulo, carpeta);
-    d.setFileMode(QFileDialog::AnyFile);
+    d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     enEspanol(d, QStringLiteral("Elegir"));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+    const QString elegida = d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+    if (hecha && QDir(elegida).absolutePath() != QDir(carpeta).absolutePath()) {
+        QDir().rmdir(carpeta);
+        if (!conPadre)
+            QDir().rmdir(QFileInfo(carpeta).path());
+    }
+    return elegida;
+}
+
+QString DialogoDeArchivos::propuesta(const QString &registros, const QString &clave)
+{
+    const QString recordada = ajusteDeCarpeta(registros, QStringLiteral("salidas/") + clave).toString();
+    if (!recordada.isEmpty() && QFileInfo(recordada).isDir() && !dentroDeEvaluaciones(registros, recordada))
+        return recordada;
+    return QDir(registros).filePath(QStringLiteral("Informes/") + QDate::currentDate().toString(Qt::ISODate));
+}
+
+bool DialogoDeArchivos::dentroDeEvaluaciones(const QString &registros, const QString &ruta)
+{
+    const QString evaluaciones = QDir(QDir(registros).filePath(CarpetaEvaluaciones)).absolutePath();
+    const QString absoluta = QDir(ruta).absolutePath();
+    return absoluta == evaluaciones || absoluta.startsWith(evaluaciones + QLatin1Char('/'));
+}
+
+QString DialogoDeArchivos::carpetaDeSalida(QWidget *padre, const QString &titulo, const QString &registros,
+                                           const QString &clave)
+{
+    const QString elegida = carpeta(padre, titulo, propuesta(registros, clave));
+    if (elegida.isEmpty())
         return QString();
-    const QString elegida = d.selectedFiles().front();
-    if (const Resultado hecha = crearCarpeta(elegida); !hecha) {
+    if (dentroDeEvaluaciones(registros, elegida)) {
         QMessageBox::warning(padre, QStringLiteral("KORVA 4"),
-                             QStringLiteral("No se pudo crear la carpeta «%1».\nMotivo: %2")
-                                 .arg(QDir::toNativeSeparators(elegida), hecha.razon()));
+                             QStringLiteral("«%1» está dentro de «%2», donde sólo van las evaluaciones guardadas: "
+                                            "elija otra carpeta.")
+                                 .arg(QDir::toNativeSeparators(elegida), CarpetaEvaluaciones));
         return QString();
     }
+    recordarEnCarpeta(registros, QStringLiteral("salidas/") + clave, elegida);
     return elegida;
 }
 

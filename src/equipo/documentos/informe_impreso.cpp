@@ -1,4 +1,5 @@
 #include "equipo/documentos/informe_impreso.h"
+#include "nucleo/comun/archivos_del_sistema.h"
 
 #include "equipo/comun/grafica_grados.h"
 #include "equipo/documentos/papel.h"
@@ -217,16 +218,22 @@ std::unique_ptr<QPrinter> InformeImpreso::nuevaImpresora(const QString &nombre)
     return impresora;
 }
 
-Resultado InformeImpreso::imprimir(QWidget *padre, const QString &nombre, const Pintar &pintar)
+ResultadoDe<QString> InformeImpreso::imprimir(QWidget *padre, const QString &carpeta, const QString &nombre,
+                                              const Pintar &pintar)
 {
+    using R = ResultadoDe<QString>;
     const std::unique_ptr<QPrinter> impresora = nuevaImpresora(nombre);
+    nombrarSalida(*impresora, carpeta, nombre);
     QPrintDialog dialogo(impresora.get(), padre);
     dialogo.setWindowTitle(QStringLiteral("Imprimir el informe"));
     if (dialogo.exec() != QDialog::Accepted)
-        return Resultado::exito();
+        return R::exito(QString());
+    if (impresora->outputFormat() == QPrinter::PdfFormat)
+        if (const Resultado r = crearCarpeta(QFileInfo(impresora->outputFileName()).absolutePath()); !r)
+            return R::falla(r);
     if (pintar(*impresora) == 0)
-        return Resultado::falla(QStringLiteral("la impresora «%1» no aceptó el trabajo").arg(impresora->printerName()));
-    return Resultado::exito();
+        return R::falla(QStringLiteral("%1 no aceptó el trabajo").arg(destinoDeImpresion(*impresora)));
+    return R::exito(destinoDeImpresion(*impresora));
 }
 
 void InformeImpreso::vistaPrevia(QWidget *padre, const QString &nombre, const Pintar &pintar)

@@ -36,7 +36,10 @@ public:
     // The report through the print dialog, or its preview; pintar draws it on the printer
     // chosen and says how many pages (0: the printer refused the job).
     using Pintar = std::function<int(QPrinter &)>;
-    static Resultado imprimir(QWidget *padre, const QString &nombre, const Pintar &pintar);
+    // A print to a file starts at the name given in the folder given. Carries where the report
+    // went, in words ("«Oficina»", "el archivo «…pdf»"); empty when the coach cancelled.
+    static ResultadoDe<QString> imprimir(QWidget *padre, const QString &carpeta, const QString &nombre,
+                                         const Pintar &pintar);
     static void vistaPrevia(QWidget *padre, const QString &nombre, const Pintar &pintar);
 
 private:

@@ -1,6 +1,12 @@
 #include "equipo/documentos/papel.h"
 
+#include "nucleo/comun/archivos_del_sistema.h"
+#include "nucleo/escritura/toma_del_equipo.h"
+#include "nucleo/informe/datos_del_equipo.h"
+
 #include <QBuffer>
+#include <QDir>
+#include <QPrinter>
 #include <QPdfWriter>
 #include <QPrinterInfo>
 
@@ -45,6 +51,31 @@ QString fechaEnEspanol(const QDate &fecha, const QLocale &locale)
     const QLocale espanol =
         locale.language() == QLocale::Spanish ? locale : QLocale(QLocale::Spanish, locale.territory());
     return espanol.toString(fecha, QLocale::LongFormat);
+}
+
+}  // namespace korva
+
+namespace korva {
+
+QString nombreDeSalida(const QString &registros, int archivo, const QDate &fecha)
+{
+    const QString parte = archivo < 0 ? QStringLiteral("equipo") : nombreCortoDe(DefArchivos[std::size_t(archivo)]);
+    return comoNombreDeArchivo(
+        QStringLiteral("%1 - %2 - %3").arg(nombreDelEquipo(registros), parte, fecha.toString(Qt::ISODate)));
+}
+
+void nombrarSalida(QPrinter &impresora, const QString &carpeta, const QString &nombre)
+{
+    impresora.setDocName(nombre);
+    impresora.setOutputFileName(QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")));
+    impresora.setOutputFormat(QPrinter::NativeFormat);  // the file is the dialog's choice, not ours
+}
+
+QString destinoDeImpresion(const QPrinter &impresora)
+{
+    if (impresora.outputFormat() == QPrinter::PdfFormat || impresora.printerName().isEmpty())
+        return QStringLiteral("el archivo «%1»").arg(QDir::toNativeSeparators(impresora.outputFileName()));
+    return QStringLiteral("«%1»").arg(impresora.printerName());
 }
 
 }  // namespace korva

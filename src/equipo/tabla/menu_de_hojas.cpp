@@ -1,4 +1,5 @@
 #include "equipo/tabla/menu_de_hojas.h"
+#include "equipo/documentos/papel.h"
 
 #include "equipo/comun/dialogo_de_archivos.h"
 #include "equipo/documentos/hojas_del_equipo.h"
@@ -62,8 +63,9 @@ void MenuDeHojas::informesParaFamilias()
                 QStringLiteral("No se pudieron guardar las palabras para las familias.\nMotivo: %1").arg(r.razon()));
             return;
         }
-    const QString c = DialogoDeArchivos::carpeta(
-        parentWidget(), QStringLiteral("Guardar los informes para las familias en la carpeta"), m_carpeta());
+    const QString c = DialogoDeArchivos::carpetaDeSalida(
+        parentWidget(), QStringLiteral("Guardar los informes para las familias en la carpeta"), m_carpeta(),
+        QStringLiteral("familias"));
     if (c.isEmpty())
         return;
     QStringList avisos;
@@ -126,18 +128,28 @@ void MenuDeHojas::imprimir()
         return;
     QPrinter impresora(QPrinter::ScreenResolution);
     impresora.setPageOrientation(QPageLayout::Landscape);
+    // a print to a file starts at the team's, the tab's and the date's name, never at "print.pdf"
+    const Equipo equipo = m_equipo();
+    int archivo = -1;
+    for (std::size_t i = 0; i < DefArchivos.size(); ++i)
+        if (QLatin1String(DefArchivos[i].archivo) == QLatin1String(equipo.archivo.archivo))
+            archivo = int(i);
+    nombrarSalida(impresora, DialogoDeArchivos::propuesta(m_carpeta(), QStringLiteral("impresion")),
+                  nombreDeSalida(m_carpeta(), archivo));
     QPrintDialog dialogo(&impresora, parentWidget());
     dialogo.setWindowTitle(QStringLiteral("Imprimir las hojas de evaluación"));
     dialogo.setMinMax(1, int(m_equipo().atletas.size()));
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialogo.exec() != QDialog::Accepted)
         return;
+    if (impresora.outputFormat() == QPrinter::PdfFormat)
+        (void)crearCarpeta(QFileInfo(impresora.outputFileName()).absolutePath());
     const int hojas = imprimirEn(impresora);
     if (hojas == 0)
-        emit falla(QStringLiteral("No se imprimieron las hojas.\nMotivo: la impresora «%1» no aceptó el trabajo.")
-                       .arg(impresora.printerName()));
+        emit falla(QStringLiteral("No se imprimieron las hojas.\nMotivo: %1 no aceptó el trabajo.")
+                       .arg(destinoDeImpresion(impresora)));
     else
-        emit hecho(QStringLiteral("%1 hojas enviadas a «%2».").arg(QString::number(hojas), impresora.printerName()));
+        emit hecho(QStringLiteral("%1 hojas enviadas a %2.").arg(QString::number(hojas), destinoDeImpresion(impresora)));
 }
 
 void MenuDeHojas::vistaPrevia()
@@ -168,8 +180,8 @@ void MenuDeHojas::preguntarCarpeta()
 {
     if (!hayAtletas(QStringLiteral("guardar")))
         return;
-    const QString c = DialogoDeArchivos::carpeta(parentWidget(),
-                                                 QStringLiteral("Guardar las hojas en PDF en la carpeta"), m_carpeta());
+    const QString c = DialogoDeArchivos::carpetaDeSalida(
+        parentWidget(), QStringLiteral("Guardar las hojas en PDF en la carpeta"), m_carpeta(), QStringLiteral("hojas"));
     if (c.isEmpty())
         return;
     if (const Resultado r = guardarEn(c); !r)

@@ -11,6 +11,7 @@
 #include "equipo/tabla/menu_de_recientes.h"
 #include "equipo/tabla/pagina_equipo.h"
 #include "equipo/comun/ajustar_a_pantalla.h"
+#include "equipo/documentos/papel.h"
 #include "equipo/comun/ajustes_de_carpeta.h"
 #include "equipo/datos/menu_de_datos.h"
 #include "equipo/estacion/dialogo_elegir_prueba.h"
@@ -338,10 +339,8 @@ Resultado VentanaEquipo::guardarHojas(const QString &carpeta)
 
 QString VentanaEquipo::nombrePropuesto(const QString &extension, bool todas) const
 {
-    const QString base = todas ? QStringLiteral("equipo")
-                               : QStringLiteral("equipo-")
-            + QFileInfo(QString::fromLatin1(DefArchivos[std::size_t(pestanaAbierta())].archivo)).completeBaseName();
-    return QDir(m_carpeta).filePath(base + extension);
+    // "CD San Blas - NIVEL 2 - 2026-12-09.xlsx"
+    return nombreDeSalida(m_carpeta, todas ? -1 : pestanaAbierta()) + extension;
 }
 
 void VentanaEquipo::decir(const QString &texto)
@@ -353,7 +352,7 @@ void VentanaEquipo::decir(const QString &texto)
 void VentanaEquipo::preguntarLibro(bool todas)
 {
     avisarDeExportacion(DialogoDeArchivos::exportar(
-        this, QStringLiteral("Exportar a hoja de cálculo"), nombrePropuesto(QStringLiteral(".xlsx"), todas),
+        this, QStringLiteral("Exportar a hoja de cálculo"), m_carpeta, nombrePropuesto(QStringLiteral(".xlsx"), todas),
         QStringLiteral("Hoja de cálculo (*.xlsx)"),
         [this, todas](const QString &ruta) { return exportarLibro(ruta, todas); }));
 }
@@ -361,7 +360,7 @@ void VentanaEquipo::preguntarLibro(bool todas)
 void VentanaEquipo::preguntarCsv()
 {
     avisarDeExportacion(DialogoDeArchivos::exportar(
-        this, QStringLiteral("Exportar CSV"), nombrePropuesto(QStringLiteral(".csv"), false),
+        this, QStringLiteral("Exportar CSV"), m_carpeta, nombrePropuesto(QStringLiteral(".csv"), false),
         QStringLiteral("Texto separado (*.csv)"), [this](const QString &ruta) { return exportarCsv(ruta); }));
 }
 
@@ -380,17 +379,19 @@ void VentanaEquipo::vistaPrevia()
 
 void VentanaEquipo::imprimir()
 {
-    if (const Resultado r =
-            InformeImpreso::imprimir(this, nombreDeImpresion(), [this](QPrinter &p) { return imprimirEn(p); });
-        !r)
+    const ResultadoDe<QString> r =
+        InformeImpreso::imprimir(this, DialogoDeArchivos::propuesta(m_carpeta, QStringLiteral("impresion")),
+                                 nombreDeImpresion(), [this](QPrinter &p) { return imprimirEn(p); });
+    if (!r)
         decir(QStringLiteral("No se imprimió el informe.\nMotivo: %1").arg(r.razon()));
+    else if (!r.valor().isEmpty())
+        statusBar()->showMessage(QStringLiteral("Informe enviado a %1.").arg(r.valor()));
 }
 
 QString VentanaEquipo::nombreDeImpresion() const
 {
     // also the name a print to a file proposes
-    return QStringLiteral("%1 - %2").arg(nombreDelEquipo(m_carpeta),
-                                         QString::fromUtf8(DefArchivos[std::size_t(pestanaAbierta())].titulo));
+    return nombreDeSalida(m_carpeta, pestanaAbierta());
 }
 
 }  // namespace korva

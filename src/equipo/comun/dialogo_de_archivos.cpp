@@ -9,14 +9,35 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 
 namespace korva {
 
 namespace {
 
+// The "Tipo" column in Spanish: Qt's translation lacks the words of its icon provider, and a
+// folder read "Folder".
+class TiposEnEspanol : public QFileIconProvider
+{
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isRoot())
+            return QStringLiteral("Unidad");
+        if (info.isDir())
+            return QStringLiteral("Carpeta");
+        if (info.isSymLink() && !info.exists())
+            return QStringLiteral("Enlace roto");
+        return info.suffix().isEmpty() ? QStringLiteral("Archivo")
+                                       : QStringLiteral("Archivo %1").arg(info.suffix().toUpper());
+    }
+};
+
 void enEspanol(QFileDialog &d, const QString &aceptar)
 {
+    static TiposEnEspanol tipos;
+    d.setIconProvider(&tipos);
     d.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
     d.setLabelText(QFileDialog::FileName,
                    d.fileMode() == QFileDialog::Directory || d.testOption(QFileDialog::ShowDirsOnly)

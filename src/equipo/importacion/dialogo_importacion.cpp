@@ -87,7 +87,8 @@ DialogoImportacion::DialogoImportacion(const QString &carpeta, int pestana, cons
                                         QStringLiteral("Pestaña"), QStringLiteral("Registro"),
                                         QStringLiteral("En fundamentos"), QStringLiteral("Nota")});
     m_tabla->verticalHeader()->hide();
-    m_tabla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // the name alone can be edited: one longer than the record is shortened here
+    m_tabla->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_tabla->horizontalHeader()->setStretchLastSection(true);
     m_tabla->setColumnHidden(Fundamentos, pestana >= 0);
     v->addWidget(m_tabla, 1);
@@ -129,8 +130,14 @@ void DialogoImportacion::llenarTabla()
         incluir->setToolTip(QStringLiteral("Quite la marca para dejar fuera a este atleta"));
         m_tabla->setItem(r, Incluir, incluir);
         for (int c = Nombre; c < Columnas; ++c)
-            if (c != Pestana)
-                m_tabla->setItem(r, c, new QTableWidgetItem);
+            if (c != Pestana) {
+                auto *item = new QTableWidgetItem;
+                if (c != Nombre)
+                    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                else
+                    item->setToolTip(QStringLiteral("Doble clic para corregir o acortar el nombre"));
+                m_tabla->setItem(r, c, item);
+            }
         m_tabla->item(r, Edad)->setText(m_lista.atletas[std::size_t(r)].edad);
         if (m_destino.archivo >= 0) {
             m_tabla->setItem(r, Pestana, new QTableWidgetItem(titulo(m_destino.archivo)));
@@ -158,6 +165,11 @@ void DialogoImportacion::llenarTabla()
     connect(
         m_tabla, &QTableWidget::itemChanged, this,
         [this](QTableWidgetItem *item) {
+            if (item->column() == Nombre && item->row() < int(m_lista.atletas.size())) {
+                m_lista.atletas[std::size_t(item->row())].nombre = item->text();
+                replanear();
+                return;
+            }
             if (item->column() != Incluir)
                 return;
             auto &q = m_destino.quitadas;
@@ -204,7 +216,7 @@ void DialogoImportacion::replanear()
         m_tabla->item(r, Nota)->setText(f.nota());
         // a row left out in grey; a note to look at in amber
         const bool fuera = f.quitada || f.sinNivel;
-        const bool aviso = f.sinNivel || f.fueraDeEdad || !f.enOtras.isEmpty()
+        const bool aviso = f.sinNivel || f.fueraDeEdad || !f.enOtras.isEmpty() || f.cortado
             || std::any_of(f.lugares.begin(), f.lugares.end(), [](const auto &l) { return !l.yaEsta && !l.registro; });
         for (int c = Nombre; c < Columnas; ++c)
             if (QTableWidgetItem *i = m_tabla->item(r, c))
@@ -215,9 +227,9 @@ void DialogoImportacion::replanear()
     QStringList porPestana;
     for (std::size_t p = 0; p < DefArchivos.size(); ++p)
         if (m_plan.aImportar[p] > 0)
-            porPestana << QStringLiteral("%1: %2 (quedan %3 libres)")
+            porPestana << QStringLiteral("%1: %2 (después quedarán %3 libres)")
                               .arg(titulo(int(p)), QString::number(m_plan.aImportar[p]),
-                                   QString::number(m_plan.libres[p]));
+                                   QString::number(qMax(0, m_plan.libres[p] - m_plan.aImportar[p])));
     const int sinNivel = int(std::count_if(m_plan.filas.begin(), m_plan.filas.end(),
                                            [](const auto &f) { return f.sinNivel && !f.quitada; }));
     QString texto;
@@ -248,7 +260,7 @@ void DialogoImportacion::permitirImportar(bool si)
             b->setEnabled(si);
 }
 
-ResultadoDe<int> DialogoImportacion::importar(const QString &carpeta, int pestana, QWidget *padre)
+ResultadoDe<int> DialogoImportacion::importar(const QString &carpeta, int pestana, QWidget *padre, int *primera)
 {
     using R = ResultadoDe<int>;
     // While KORVA 4 is open in the folder, nothing to ask: it is said at once.
@@ -291,7 +303,12 @@ ResultadoDe<int> DialogoImportacion::importar(const QString &carpeta, int pestan
     DialogoImportacion dialogo(carpeta, pestana, lista, releer, padre);
     if (dialogo.exec() != QDialog::Accepted)
         return R::exito(0);
-    return importarAtletas(carpeta, dialogo.atletas(), dialogo.destino());
+    const ResultadoDe<int> r = importarAtletas(carpeta, dialogo.atletas(), dialogo.destino());
+    if (r && primera)
+        for (std::size_t p = 0; p < DefArchivos.size() && *primera < 0; ++p)
+            if (dialogo.plan().aImportar[p] > 0)
+                *primera = int(p);
+    return r;
 }
 
 }  // namespace korva

@@ -37,7 +37,8 @@ public:
     // The whole import: the folder's lock first, then where the names come from (pasted, or
     // a file: .xlsx, .ods, CSV or text), this preview, and the import. Carries how many
     // records were filled (0: the coach cancelled).
-    static ResultadoDe<int> importar(const QString &carpeta, int pestana, QWidget *padre);
+    // primera, when given, gets the first record file that received athletes.
+    static ResultadoDe<int> importar(const QString &carpeta, int pestana, QWidget *padre, int *primera = nullptr);
 
 private:
     void llenarTabla();

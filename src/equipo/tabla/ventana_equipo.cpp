@@ -306,8 +306,10 @@ void VentanaEquipo::preguntarEvaluacion(bool nueva)
 void VentanaEquipo::preguntarImportacion(bool todoElEquipo)
 {
     const int pestana = todoElEquipo ? -1 : pestanaAbierta();
-    if (const ResultadoDe<int> r = DialogoImportacion::importar(m_carpeta, pestana, this); r && r.valor() > 0) {
+    int primera = -1;  // the tab to show: the first that received athletes
+    if (const ResultadoDe<int> r = DialogoImportacion::importar(m_carpeta, pestana, this, &primera); r && r.valor() > 0) {
         leer();
+        abrirPestana(primera >= 0 ? primera : pestanaAbierta());
         statusBar()->showMessage(
             todoElEquipo
                 ? QStringLiteral("%1 registros nuevos en las pestañas del equipo.").arg(r.valor())

@@ -56,8 +56,17 @@ QString PlanDeImportacion::Fila::nota() const
     }
     if (!enOtras.isEmpty())
         notas << QStringLiteral("ya está también en %1").arg(enOtras.join(QStringLiteral(", ")));
-    if (cortado)
-        notas << QStringLiteral("se guardará como «%1»").arg(guardado);
+    if (cortado) {
+        // a name longer than the record: the part that would be lost, said, so that the coach
+        // can shorten it as they would
+        const QString entero = atleta.nombre.normalized(QString::NormalizationForm_C).trimmed();
+        if (entero.size() > guardado.size() && entero.startsWith(guardado))
+            notas << QStringLiteral("no cabe entero (%1 letras como mucho): se perdería «%2»; acórtelo en la "
+                                    "columna «Nombre»")
+                         .arg(QString::number(defCampo(Campo::Nombre).ancho), entero.mid(guardado.size()).trimmed());
+        else
+            notas << QStringLiteral("se guardará como «%1»").arg(guardado);
+    }
     return notas.join(QStringLiteral("; "));
 }
 

@@ -1,5 +1,8 @@
 #include "pantallas/generales/pantalla_inicio.h"
 
+#include <QScreen>
+#include <QTimer>
+
 #include "pantallas/base/conjunto_pantallas.h"
 
 namespace korva {
@@ -53,6 +56,25 @@ PantallaInicio::PantallaInicio(ConjuntoPantallas &conjunto) : Pantalla(conjunto,
     alPulsar("Command4", [this] { mostrar(IdPantalla::METODOLOGIA); });
     alPulsar("Command5", [this] { mostrar(IdPantalla::formas); });
     alPulsar("Command3", [this] { this->conjunto().terminar(); });
+}
+
+void PantallaInicio::showEvent(QShowEvent *evento)
+{
+    Pantalla::showEvent(evento);
+    // the frame is known once the window manager has put it around the window
+    QTimer::singleShot(0, this, &PantallaInicio::dentroDeLaPantalla);
+    QTimer::singleShot(250, this, &PantallaInicio::dentroDeLaPantalla);
+}
+
+void PantallaInicio::dentroDeLaPantalla()
+{
+    const QScreen *pantalla = screen();
+    if (!pantalla || !isVisible())
+        return;
+    const QRect libre = pantalla->availableGeometry(), marco = frameGeometry();
+    const QPoint falta(qMax(0, libre.left() - marco.left()), qMax(0, libre.top() - marco.top()));
+    if (!falta.isNull())
+        move(pos() + falta);
 }
 
 }  // namespace korva

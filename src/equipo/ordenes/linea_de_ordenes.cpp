@@ -88,31 +88,14 @@ LineaDeOrdenes::LineaDeOrdenes()
                                "técnica): un archivo con un nombre y un valor por fila. Un nombre desconocido, "
                                "repetido o en dos niveles, o un valor que no se puede leer, rechaza la lista "
                                "entera. No se hace si KORVA 4 está abierto en la carpeta."),
-                QStringLiteral("archivo")),
-      m_datosDe(QStringLiteral("datos-de"),
-                QStringLiteral("Con --salida: guarda en esa carpeta todo lo que la carpeta de los registros tiene de un "
-                               "atleta (sus registros, los de cada evaluación guardada, la línea del entrenador y su "
-                               "informe para la familia), para entregárselo a la familia que lo pida."),
-                QStringLiteral("nombre")),
-      m_salida(QStringLiteral("salida"), QStringLiteral("Con --datos-de: la carpeta donde se guardan."),
-               QStringLiteral("carpeta")),
-      m_borrarAtleta(QStringLiteral("borrar-atleta"),
-                     QStringLiteral("Borra a un atleta de todos los archivos de registros, de todas las evaluaciones "
-                                    "guardadas, de las líneas del entrenador y de los valores sin guardar: todo o "
-                                    "nada. No llega a los PDF ni a las exportaciones ya entregados. No se hace si "
-                                    "KORVA 4 está abierto en la carpeta."),
-                     QStringLiteral("nombre")),
-      m_borrarAnteriores(QStringLiteral("borrar-anteriores"),
-                         QStringLiteral("Borra las evaluaciones guardadas de días anteriores a esa fecha "
-                                        "(AAAA-MM-DD). No se hace si KORVA 4 está abierto en la carpeta."),
-                         QStringLiteral("fecha"))
+                QStringLiteral("archivo"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("KORVA 4 Informe del equipo: los atletas de cada nivel con sus resultados, un resumen, la "
                        "exportación y la impresión. Sin una acción abre su ventana."));
     m_parser.addOptions({m_ayuda, m_carpeta, m_exportar, m_pestana, m_hojas, m_guardarEvaluacion, m_compararCon,
-                         m_nuevaEvaluacion, m_importar, m_hoja, m_sinFundamentos, m_prueba, m_valores, m_familias,
-                         m_datosDe, m_salida, m_borrarAtleta, m_borrarAnteriores});
+                         m_nuevaEvaluacion, m_importar, m_hoja, m_sinFundamentos, m_prueba, m_valores, m_familias});
+    m_datos.agregarA(m_parser);
 }
 
 bool LineaDeOrdenes::leer(const QStringList &argumentos)
@@ -123,16 +106,15 @@ bool LineaDeOrdenes::leer(const QStringList &argumentos)
 bool LineaDeOrdenes::conVentana() const
 {
     for (const QCommandLineOption *o : {&m_ayuda, &m_exportar, &m_hojas, &m_guardarEvaluacion, &m_nuevaEvaluacion,
-                                        &m_importar, &m_valores, &m_familias, &m_datosDe, &m_borrarAtleta,
-                                        &m_borrarAnteriores})
+                                        &m_importar, &m_valores, &m_familias})
         if (m_parser.isSet(*o))
             return false;
-    return true;
+    return !m_datos.pedida(m_parser);
 }
 
 bool LineaDeOrdenes::dibuja() const
 {
-    return m_parser.isSet(m_hojas) || m_parser.isSet(m_familias) || m_parser.isSet(m_datosDe);
+    return m_parser.isSet(m_hojas) || m_parser.isSet(m_familias) || m_parser.isSet(m_datos.datosDe);
 }
 
 QString LineaDeOrdenes::carpeta() const
@@ -161,13 +143,8 @@ int LineaDeOrdenes::ejecutar(QTextStream &salida, QTextStream &errores)
         codigo = hojas(salida, errores);
     if (codigo == 0 && m_parser.isSet(m_familias))
         codigo = familias(salida, errores);
-    if (codigo == 0 && m_parser.isSet(m_datosDe))
-        codigo = ordenDatosDe(carpeta(), m_parser.value(m_datosDe),
-                              QDir(QDir::currentPath()).absoluteFilePath(m_parser.value(m_salida)), salida, errores);
-    if (codigo == 0 && m_parser.isSet(m_borrarAtleta))
-        codigo = ordenBorrarAtleta(carpeta(), m_parser.value(m_borrarAtleta), salida, errores);
-    if (codigo == 0 && m_parser.isSet(m_borrarAnteriores))
-        codigo = ordenBorrarAnteriores(carpeta(), m_anterioresA, salida, errores);
+    if (codigo == 0)
+        codigo = m_datos.ejecutar(m_parser, carpeta(), salida, errores);
     return codigo;
 }
 
@@ -179,7 +156,7 @@ int LineaDeOrdenes::comprobar(QTextStream &errores)
     };
     // A writing action while KORVA 4 is open in the folder: said before anything else.
     if (m_parser.isSet(m_importar) || m_parser.isSet(m_nuevaEvaluacion) || m_parser.isSet(m_valores)
-        || m_parser.isSet(m_borrarAtleta) || m_parser.isSet(m_borrarAnteriores))
+        || m_datos.escribe(m_parser))
         if (const Resultado libre = carpetaLibre(carpeta()); !libre) {
             errores << QStringLiteral("korva4-equipo: %1\n").arg(libre.razon());
             return 1;
@@ -187,16 +164,18 @@ int LineaDeOrdenes::comprobar(QTextStream &errores)
     // One writing action at a time: each is all or nothing on its own, and two in one order
     // could not be (the second could fail after the first had written).
     int escrituras = 0;
-    for (const QCommandLineOption *o : {&m_importar, &m_nuevaEvaluacion, &m_valores, &m_borrarAtleta, &m_borrarAnteriores})
+    for (const QCommandLineOption *o : {&m_importar, &m_nuevaEvaluacion, &m_valores})
         escrituras += m_parser.isSet(*o) ? 1 : 0;
+    escrituras += m_datos.escribe(m_parser) ? 1 : 0;
     if (m_parser.isSet(m_guardarEvaluacion) && !m_parser.isSet(m_nuevaEvaluacion))
         ++escrituras;
     if (escrituras > 1)
-        return mal(QStringLiteral("--importar, --valores, --nueva-evaluacion, --guardar-evaluacion, --borrar-atleta y "
-                                  "--borrar-anteriores cambian la carpeta: dé una sola en cada orden (--guardar-evaluacion va con "
+        return mal(QStringLiteral("--importar, --valores, --nueva-evaluacion, --guardar-evaluacion, --borrar-atleta, "
+                                  "--borrar-anteriores y --reunir cambian la carpeta: dé una sola en cada orden "
+                                  "(--guardar-evaluacion va con "
                                   "--nueva-evaluacion como su etiqueta), para que cada una se haga entera o no "
                                   "se haga. No se cambió nada."));
-    if (const int codigo = comprobarDatos(errores); codigo != 0)
+    if (const int codigo = m_datos.comprobar(m_parser, carpeta(), errores); codigo != 0)
         return codigo;
     m_pestanaPedida = -1;
     if (m_parser.isSet(m_pestana)) {
@@ -318,33 +297,6 @@ int LineaDeOrdenes::evaluaciones(QTextStream &salida, QTextStream &errores)
             return codigo;
     if (m_parser.isSet(m_valores))
         return valores(salida, errores);
-    return 0;
-}
-
-int LineaDeOrdenes::comprobarDatos(QTextStream &errores)
-{
-    const auto mal = [&](const QString &texto) {
-        errores << QStringLiteral("korva4-equipo: %1\n").arg(texto);
-        return 2;
-    };
-    if (m_parser.isSet(m_datosDe) != m_parser.isSet(m_salida))
-        return mal(QStringLiteral("--datos-de lleva --salida con la carpeta donde guardar los datos."));
-    if (m_parser.isSet(m_salida)) {
-        const QFileInfo destino(QDir(QDir::currentPath()).absoluteFilePath(m_parser.value(m_salida)));
-        if (destino.exists() && !destino.isDir())
-            return mal(QStringLiteral("no se pueden guardar los datos en «%1»: ya hay un archivo con ese nombre.")
-                           .arg(QDir::toNativeSeparators(destino.filePath())));
-        if (destino.absoluteFilePath().startsWith(carpeta() + QLatin1Char('/')))
-            return mal(QStringLiteral("guarde los datos del atleta fuera de la carpeta de los registros (en «%1»), "
-                                      "para que borrar al atleta lo borre todo.")
-                           .arg(QDir::toNativeSeparators(destino.filePath())));
-    }
-    if (m_parser.isSet(m_borrarAnteriores)) {
-        m_anterioresA = QDate::fromString(m_parser.value(m_borrarAnteriores), Qt::ISODate);
-        if (!m_anterioresA.isValid())
-            return mal(QStringLiteral("«%1» no es una fecha: escríbala como AAAA-MM-DD (por ejemplo 2026-09-01).")
-                           .arg(m_parser.value(m_borrarAnteriores)));
-    }
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equipo/ordenes/ordenes_de_datos.h"
 #include "nucleo/escritura/importacion.h"
 
 #include <QCommandLineParser>
@@ -38,8 +39,7 @@ private:
     int evaluaciones(QTextStream &salida, QTextStream &errores);
     int importar(QTextStream &salida, QTextStream &errores);
     int valores(QTextStream &salida, QTextStream &errores);
-    // --datos-de, --borrar-atleta and --borrar-anteriores checked: 0, or the exit code.
-    int comprobarDatos(QTextStream &errores);
+
 
     QCommandLineParser m_parser;
     QCommandLineOption m_ayuda;
@@ -56,10 +56,7 @@ private:
     QCommandLineOption m_familias;
     QCommandLineOption m_prueba;
     QCommandLineOption m_valores;
-    QCommandLineOption m_datosDe;
-    QCommandLineOption m_salida;
-    QCommandLineOption m_borrarAtleta;
-    QCommandLineOption m_borrarAnteriores;
+    OrdenesDeDatos m_datos;
 
     // What comprobar() found: the tab of --pestana (-1: all), the export's path, the saved
     // evaluation to compare with, the sheets' folder, the roster to import.
@@ -72,7 +69,6 @@ private:
     int m_pruebaPedida = -1;
     bool m_pruebaDeNivel = true;  // without a tab: a level test, or a technical one
     std::vector<QStringList> m_filasDeValores;
-    QDate m_anterioresA;
 };
 
 // The tab of a record file's name without ".dat" (nivel1 to nivel4, fundamentos); -1 for none.

@@ -78,6 +78,16 @@ ResultadoDe<QString> guardarEvaluacion(const QString &carpeta, const QString &et
     using R = ResultadoDe<QString>;
     const QDir registros(carpeta);
     const QString rutaEvaluaciones = registros.filePath(CarpetaEvaluaciones);
+    // a save holds one record file at least: an empty folder would be no saved evaluation
+    bool alguno = false;
+    for (const DefArchivo &d : DefArchivos) {
+        struct stat datos {};
+        alguno = alguno || ::lstat(QFile::encodeName(registros.filePath(QString::fromLatin1(d.archivo))).constData(), &datos) == 0;
+    }
+    if (!alguno)
+        return R::falla(QStringLiteral("no hay ningún archivo de registros (nivel1.dat … fundamentos.dat) en «%1» que "
+                                       "guardar")
+                            .arg(QDir::toNativeSeparators(registros.absolutePath())));
     if (!crearCarpeta(rutaEvaluaciones)) {
         struct stat datos {};
         const QString razon = ::stat(QFile::encodeName(rutaEvaluaciones).constData(), &datos) == 0
@@ -175,20 +185,20 @@ void quitarRestosDeEvaluaciones(const QString &carpeta)
 
 namespace {
 
-// Whether a folder of Evaluaciones holds what a save writes.
+// Whether a folder of Evaluaciones holds what a save writes: a record file at least, by its
+// name (one that cannot be read is still a saved evaluation, whose reading says why).
 bool esEvaluacion(const QDir &evaluaciones, const QString &nombre)
 {
-    bool alguno = false;
-    for (const DefArchivo &d : DefArchivos) {
-        struct stat datos {};
-        const QByteArray ruta = QFile::encodeName(QDir(evaluaciones.filePath(nombre)).filePath(QString::fromLatin1(d.archivo)));
-        if (::lstat(ruta.constData(), &datos) != 0)
-            continue;
-        if (!S_ISREG(datos.st_mode) || datos.st_size > qint64(RegistrosPorArchivo) * LongitudRegistro)
-            return false;
-        alguno = true;
-    }
-    return alguno;
+    struct stat datos {};
+    if (::lstat(QFile::encodeName(evaluaciones.filePath(nombre)).constData(), &datos) != 0 || !S_ISDIR(datos.st_mode))
+        return false;
+    for (const DefArchivo &d : DefArchivos)
+        if (::lstat(QFile::encodeName(QDir(evaluaciones.filePath(nombre)).filePath(QString::fromLatin1(d.archivo)))
+                        .constData(),
+                    &datos)
+            == 0)
+            return true;
+    return false;
 }
 
 QStringList entradasDeEvaluaciones(const QString &carpeta)

@@ -23,8 +23,8 @@ ResultadoDe<QString> guardarEvaluacion(const QString &carpeta, const QString &et
                                        const QDate &fecha = QDate::currentDate());
 
 // The saved evaluations of the records folder, by their folders' names, newest first: the
-// folders of Evaluaciones that hold what a save writes (one record file at least, each a
-// regular file within a record file's size). Anything else there is no saved evaluation.
+// folders of Evaluaciones that hold what a save writes (one record file at least, by its
+// name). Anything else there is no saved evaluation.
 QStringList evaluacionesGuardadas(const QString &carpeta);
 // What stands in Evaluaciones and is no saved evaluation (an empty folder, a stray file, a
 // folder of other things), by name; the hidden ones of a save in progress are not said.

@@ -13,7 +13,7 @@ subcarpetas() {
   case $1 in
   nucleo) echo "comun calificacion registros evaluaciones informe listas escritura" ;;
   pantallas) echo "aspecto base evaluacion generales hoja" ;;
-  equipo) echo "comun documentos exportaciones familias datos ordenes estacion importacion tabla" ;;
+  equipo) echo "comun documentos exportaciones familias datos reunion ordenes estacion importacion tabla" ;;
   *) echo "" ;;
   esac
 }

@@ -14,6 +14,8 @@
 #include "equipo/documentos/papel.h"
 #include "equipo/comun/ajustes_de_carpeta.h"
 #include "equipo/datos/menu_de_datos.h"
+#include "equipo/reunion/aviso_de_copias.h"
+#include "equipo/reunion/dialogo_reunir.h"
 #include "equipo/estacion/dialogo_elegir_prueba.h"
 #include "nucleo/evaluaciones/evaluaciones.h"
 #include "nucleo/informe/datos_del_equipo.h"
@@ -55,7 +57,10 @@ VentanaEquipo::VentanaEquipo(const QString &carpeta, QWidget *padre) : QMainWind
     connect(m_hojas, &MenuDeHojas::hecho, this, [this](const QString &t) { statusBar()->showMessage(t, 10000); });
     connect(m_hojas, &MenuDeHojas::falla, this, &VentanaEquipo::decir);
     construirMenus();
-    statusBar();
+    // another laptop's values left beside the records by the sync engine: said, with "Reunir…"
+    m_copias = new AvisoDeCopias(this);
+    statusBar()->addPermanentWidget(m_copias);
+    connect(m_copias, &AvisoDeCopias::reunir, this, &VentanaEquipo::preguntarReunion);
 
     abrirCarpeta(carpeta);
     ajustarAPantalla(this, QSize(1280, 760));
@@ -112,6 +117,8 @@ void VentanaEquipo::construirMenus()
     evaluaciones->addSeparator();
     evaluaciones->addAction(QStringLiteral("&Tomar una prueba…"), QKeySequence(Qt::CTRL | Qt::Key_T), this,
                             &VentanaEquipo::tomarPrueba);
+    evaluaciones->addAction(QStringLiteral("&Reunir…"), this, &VentanaEquipo::preguntarReunion)
+        ->setToolTip(QStringLiteral("Reúne lo que tomó otro portátil: su carpeta, o las copias en conflicto"));
     evaluaciones->addAction(QStringLiteral("&Nueva evaluación…"), this, [this] { preguntarEvaluacion(true); });
     evaluaciones->addAction(QStringLiteral("Importar la &plantilla…"), this, [this] { preguntarImportacion(true); });
     evaluaciones->addAction(QStringLiteral("&Importar atletas en esta pestaña…"), this,
@@ -165,6 +172,7 @@ void VentanaEquipo::leer()
     for (Pestana &p : m_pestanas)
         p.leida = false;
     pagina(pestanaAbierta());
+    m_copias->revisar(m_carpeta);
     // what stands in Evaluaciones and is no saved evaluation is said once
     const QStringList noSon = noSonEvaluaciones(m_carpeta);
     const bool nuevas = !noSon.isEmpty() && noSon != m_noSonEvaluaciones;
@@ -199,16 +207,6 @@ PaginaEquipo &VentanaEquipo::pagina(int i)
     return *p.pagina;
 }
 
-const Equipo &VentanaEquipo::equipo(int pestana)
-{
-    return pagina(pestana).equipo();
-}
-
-QTableView *VentanaEquipo::tabla(int pestana)
-{
-    return pagina(pestana).tabla();
-}
-
 int VentanaEquipo::pestanaAbierta() const
 {
     return m_pestanasWidget->currentIndex();
@@ -217,11 +215,6 @@ int VentanaEquipo::pestanaAbierta() const
 void VentanaEquipo::abrirPestana(int i)
 {
     m_pestanasWidget->setCurrentIndex(i);
-}
-
-QString VentanaEquipo::aviso(int pestana)
-{
-    return pagina(pestana).aviso();
 }
 
 Resultado VentanaEquipo::exportarLibro(const QString &ruta, bool todas)
@@ -239,21 +232,6 @@ Resultado VentanaEquipo::exportarLibro(const QString &ruta, bool todas)
 Resultado VentanaEquipo::exportarCsv(const QString &ruta)
 {
     return korva::exportarCsv(ruta, equipo(pestanaAbierta()), QLocale(), comparacion(pestanaAbierta()));
-}
-
-const Comparacion *VentanaEquipo::comparacion(int pestana)
-{
-    return pagina(pestana).comparacion();
-}
-
-Equipo VentanaEquipo::equipoEnOrden(int pestana)
-{
-    return pagina(pestana).equipoEnOrden();
-}
-
-TablaEquipo VentanaEquipo::tablaEnOrden(int pestana)
-{
-    return pagina(pestana).tablaEnOrden();
 }
 
 int VentanaEquipo::imprimirEn(QPrinter &impresora)
@@ -317,6 +295,16 @@ void VentanaEquipo::preguntarImportacion(bool todoElEquipo)
                       .arg(QString::number(r.valor()), QString::fromUtf8(DefArchivos[std::size_t(pestana)].titulo)));
     } else if (!r) {
         decir(QStringLiteral("No se importaron los atletas.\nMotivo: %1").arg(r.razon()));
+    }
+}
+
+void VentanaEquipo::preguntarReunion()
+{
+    if (const ResultadoDe<QString> r = DialogoReunir::reunirDesde(m_carpeta, this); !r)
+        decir(QStringLiteral("No se reunió nada.\nMotivo: %1").arg(r.razon()));
+    else if (!r.valor().isEmpty()) {
+        leer();
+        statusBar()->showMessage(r.valor());
     }
 }
 

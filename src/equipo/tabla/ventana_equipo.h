@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equipo/tabla/pagina_equipo.h"
 #include "nucleo/comun/resultado.h"
 #include "nucleo/informe/comparacion.h"
 #include "nucleo/informe/equipo.h"
@@ -44,21 +45,21 @@ public:
 
     int pestanaAbierta() const;
     void abrirPestana(int i);
-    const Equipo &equipo(int pestana);
-    QTableView *tabla(int pestana);
-    QString aviso(int pestana);
+    const Equipo &equipo(int pestana) { return pagina(pestana).equipo(); }
+    QTableView *tabla(int pestana) { return pagina(pestana).tabla(); }
+    QString aviso(int pestana) { return pagina(pestana).aviso(); }
 
     // What the buttons do once a file or a printer has been chosen.
     Resultado exportarLibro(const QString &ruta, bool todas);
     Resultado exportarCsv(const QString &ruta);
     int imprimirEn(QPrinter &impresora);
     // The open tab's athletes in the order the table shows them.
-    Equipo equipoEnOrden(int pestana);
+    Equipo equipoEnOrden(int pestana) { return pagina(pestana).equipoEnOrden(); }
     // The open tab's table (with the comparison's columns) in the order on screen.
-    TablaEquipo tablaEnOrden(int pestana);
+    TablaEquipo tablaEnOrden(int pestana) { return pagina(pestana).tablaEnOrden(); }
     // Every tab compared with a saved evaluation, by its name; none for an empty name.
     void compararCon(const QString &evaluacion);
-    const Comparacion *comparacion(int pestana);
+    const Comparacion *comparacion(int pestana) { return pagina(pestana).comparacion(); }
     // The sheets of the open tab, one page each, in the order on screen: how many printed.
     int imprimirHojasEn(QPrinter &impresora);
     // One PDF per athlete of the open tab into the folder.
@@ -83,6 +84,8 @@ private:
     // "Guardar evaluación…", or "Nueva evaluación…"
     void preguntarEvaluacion(bool nueva);
     void preguntarImportacion(bool todoElEquipo);
+    // "Reunir…": another laptop's copy merged into the folder.
+    void preguntarReunion();
     void tomarPrueba();
     void construirMenus();
     void decir(const QString &texto);
@@ -92,6 +95,7 @@ private:
     QTabWidget *m_pestanasWidget = nullptr;
     QLabel *m_carpetaEtiqueta = nullptr;
     MenuDeRecientes *m_recientes = nullptr;
+    class AvisoDeCopias *m_copias = nullptr;
     MenuDeHojas *m_hojas = nullptr;
     QString m_comparadaCon;
     QStringList m_noSonEvaluaciones;  // said once in the status line

@@ -6,12 +6,17 @@
 #include "equipo/familias/dialogo_familias.h"
 #include "equipo/tabla/dialogo_comparacion.h"
 #include "equipo/tabla/dialogo_datos_del_equipo.h"
+#include "equipo/datos/datos_de_atletas.h"
+#include "equipo/datos/dialogo_borrar_anteriores.h"
+#include "equipo/datos/dialogo_elegir_atleta.h"
 #include "equipo/estacion/dialogo_elegir_prueba.h"
+#include "equipo/reunion/dialogo_reunir.h"
 #include "equipo/tabla/dialogo_evaluacion.h"
 #include "equipo/importacion/dialogo_importacion.h"
 #include "equipo/estacion/rejilla_de_prueba.h"
 #include "equipo/tabla/ventana_equipo.h"
 #include "nucleo/escritura/importacion.h"
+#include "nucleo/escritura/toma_del_equipo.h"
 #include "nucleo/evaluaciones/evaluaciones.h"
 
 #include <QPrinter>
@@ -120,6 +125,39 @@ int main(int argc, char *argv[])
             comentarios = leidos.valor();
         DialogoFamilias deFamilias(familias.valor(), comentarios);
         dialogo(deFamilias, "EQUIPO-dialogo-familias.png");
+    }
+
+    // An athlete's data, and what the saved evaluations keep.
+    DialogoElegirAtleta atletaABorrar(QStringLiteral("Borrar un atleta"),
+                                      QStringLiteral("Se borra al atleta de los archivos de registros, de todas las "
+                                                     "evaluaciones guardadas, de las líneas del entrenador y de los "
+                                                     "valores sin guardar. Antes se dice dónde está."),
+                                      QStringLiteral("&Buscar…"), nombresDeLaCarpeta(QDir::currentPath()));
+    dialogo(atletaABorrar, "EQUIPO-dialogo-borrar-atleta.png");
+    DialogoBorrarAnteriores anteriores(QDir::currentPath());
+    dialogo(anteriores, "EQUIPO-dialogo-borrar-anteriores.png");
+    // Reunir, with a value changed on both laptops
+    {
+        const QString aqui = QDir::current().filePath(QStringLiteral("reunir/aqui")),
+                      alli = QDir::current().filePath(QStringLiteral("reunir/alli"));
+        QDir().mkpath(aqui);
+        QDir().mkpath(alli);
+        const ListaDeAtletas tres = leerLista(QStringLiteral("Nombre;Edad\nAna Peña;10\nLuis Pérez;11\nZoë Ibáñez;10\n"));
+        for (const QString &c : {aqui, alli})
+            (void)importarAtletas(c, tres.atletas, DestinoDeImportacion());
+        (void)guardarEvaluacion(aqui, QStringLiteral("Inicio"));
+        for (const auto &[c, valores] : {std::pair{aqui, QStringList{"Ana Peña;8,45", "Luis Pérez;7,9"}},
+                                         std::pair{alli, QStringList{"Ana Peña;8,90", "Zoë Ibáñez;9,1"}}}) {
+            TomaDelEquipo toma = TomaDelEquipo::abrir(c, true, 1).valor();
+            std::vector<QStringList> filas;
+            for (const QString &v : valores)
+                filas.push_back(v.split(QLatin1Char(';')));
+            (void)toma.guardar(toma.valoresDeFilas(filas).valor());
+        }
+        if (const ResultadoDe<PlanDeReunion> plan = planearReunion(aqui, alli); plan) {
+            DialogoReunir reunion(aqui, alli, plan.valor());
+            dialogo(reunion, "EQUIPO-dialogo-reunir.png");
+        }
     }
 
     // The import preview of a mixed-age squad, one without a level among them.

@@ -267,8 +267,9 @@ ResultadoDe<int> RejillaDePrueba::guardar()
     m_deshacer->setClean();
     m_guardar->setEnabled(false);
     const TomaDelEquipo::Cuenta c = m_toma.contar(valores);
-    decir(QStringLiteral("Guardados %1 valores de «%2»%3.")
-              .arg(QString::number(c.valores), QString::fromUtf8(m_toma.prueba().titulo),
+    decir(QStringLiteral("Guardados: %1 de «%2»%3.")
+              .arg(enNumero(c.valores, QStringLiteral("valor"), QStringLiteral("valores")),
+                   QString::fromUtf8(m_toma.prueba().titulo),
                    c.archivos.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(enUnaLista(c.archivos))),
           Gris);
     return R::exito(c.valores);
@@ -299,9 +300,10 @@ bool RejillaDePrueba::ofrecerRecuperacion()
     const TomaDelEquipo::Cuenta c = m_toma.contar(guardados);
     if (c.valores == 0)
         return false;
-    if (!preguntarSiRecuperar(this, QStringLiteral("Hay %1 valores de «%2» (%3) escritos el %4 que no se guardaron "
+    if (!preguntarSiRecuperar(this, QStringLiteral("Hay %1 de «%2» (%3) escritos el %4 que no se guardaron "
                                                    "(el programa se cerró antes).\n\n¿Recuperarlos?")
-                                        .arg(QString::number(c.valores), QString::fromUtf8(m_toma.prueba().titulo),
+                                        .arg(enNumero(c.valores, QStringLiteral("valor"), QStringLiteral("valores")),
+                                             QString::fromUtf8(m_toma.prueba().titulo),
                                              enUnaLista(c.archivos), cuandoEnPalabras(cuando)))) {
         m_toma.quitarRecuperacion();
         return false;

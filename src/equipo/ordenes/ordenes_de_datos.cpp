@@ -2,6 +2,7 @@
 
 #include "equipo/datos/datos_de_atletas.h"
 #include "nucleo/escritura/reunir.h"
+#include "nucleo/escritura/toma_del_equipo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,8 +67,9 @@ int reunirCon(const QString &carpeta, const QString &origen, Preferir preferir, 
         return 1;
     }
     const PlanDeReunion &p = r.valor();
-    salida << QStringLiteral("Reunido: %1 valores tomados de la copia y %2 atletas nuevos, en %3.%4\n")
-                  .arg(QString::number(p.valoresTomados), QString::number(p.atletasNuevos),
+    salida << QStringLiteral("Reunido: %1 tomados de la copia y %2, en %3.%4\n")
+                  .arg(enNumero(p.valoresTomados, QStringLiteral("valor"), QStringLiteral("valores")),
+                       enNumero(p.atletasNuevos, QStringLiteral("atleta nuevo"), QStringLiteral("atletas nuevos")),
                        p.archivosCambiados.isEmpty() ? QStringLiteral("ningún archivo (ya estaba todo)")
                                                      : p.archivosCambiados.join(QStringLiteral(", ")),
                        p.base.isEmpty() ? QString() : QStringLiteral(" Base común: la evaluación «%1».").arg(p.base));

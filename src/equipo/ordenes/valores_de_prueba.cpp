@@ -61,7 +61,8 @@ int guardarValoresDePrueba(const QString &carpeta, int pestana, bool deNivel, in
         if (cambiados[i] > 0 || tomas.size() == 1)
             donde << QStringLiteral("«%1»").arg(QString::fromLatin1(tomas[i]->archivo().archivo));
     }
-    salida << QStringLiteral("%1 valores de «%2» guardados en %3.\n")
+    salida << (total == 1 ? QStringLiteral("%1 valor de «%2» guardado en %3.\n")
+                          : QStringLiteral("%1 valores de «%2» guardados en %3.\n"))
                   .arg(QString::number(total), titulo,
                        donde.isEmpty() ? QStringLiteral("ningún archivo (ya estaban así)")
                                        : donde.join(QStringLiteral(" y ")));

@@ -2,6 +2,7 @@
 
 #include "equipo/comun/dialogo_de_archivos.h"
 #include "nucleo/calificacion/pruebas.h"
+#include "nucleo/escritura/toma_del_equipo.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -36,8 +37,9 @@ DialogoReunir::DialogoReunir(const QString &carpeta, const QString &origen, cons
     const QString deDonde = origen.isEmpty() ? QStringLiteral("las copias en conflicto de esta carpeta")
                                              : QStringLiteral("«%1»").arg(QDir::toNativeSeparators(origen));
     auto *resumen = new QLabel(
-        QStringLiteral("De %1 se toman %2 valores y %3 atletas nuevos%4.%5")
-            .arg(deDonde, QString::number(plan.valoresTomados), QString::number(plan.atletasNuevos),
+        QStringLiteral("De %1 se toman %2 y %3%4.%5")
+            .arg(deDonde, enNumero(plan.valoresTomados, QStringLiteral("valor"), QStringLiteral("valores")),
+                 enNumero(plan.atletasNuevos, QStringLiteral("atleta nuevo"), QStringLiteral("atletas nuevos")),
                  plan.archivosCambiados.isEmpty() ? QString()
                                                   : QStringLiteral(", en %1").arg(plan.archivosCambiados.join(QStringLiteral(", "))),
                  plan.base.isEmpty() ? QStringLiteral(" No hay evaluación guardada: sin una base común, un valor que "
@@ -47,10 +49,12 @@ DialogoReunir::DialogoReunir(const QString &carpeta, const QString &origen, cons
     resumen->setWordWrap(true);
     v->addWidget(resumen);
     if (!plan.conflictos.empty()) {
-        auto *explica = new QLabel(QStringLiteral("<b>%1 valores cambiaron en los dos lados.</b> Elija cuál se queda en "
-                                                  "cada uno:")
-                                       .arg(plan.conflictos.size()),
-                                   this);
+        auto *explica = new QLabel(
+            plan.conflictos.size() == 1
+                ? QStringLiteral("<b>Un valor cambió en los dos lados.</b> Elija cuál se queda:")
+                : QStringLiteral("<b>%1 valores cambiaron en los dos lados.</b> Elija cuál se queda en cada uno:")
+                      .arg(plan.conflictos.size()),
+            this);
         v->addWidget(explica);
         m_conflictos = new QTableWidget(int(plan.conflictos.size()), Columnas, this);
         m_conflictos->setHorizontalHeaderLabels({QStringLiteral("Nivel"), QStringLiteral("Atleta"), QStringLiteral("Prueba"),
@@ -141,8 +145,10 @@ ResultadoDe<QString> DialogoReunir::reunirDesde(const QString &carpeta, QWidget 
     const ResultadoDe<PlanDeReunion> hecho = reunir(carpeta, origen, Preferir::Nadie, dialogo.elegidos());
     if (!hecho)
         return R::falla(hecho);
-    return R::exito(QStringLiteral("Reunido: %1 valores y %2 atletas nuevos de la copia%3.")
-                        .arg(QString::number(hecho.valor().valoresTomados), QString::number(hecho.valor().atletasNuevos),
+    return R::exito(QStringLiteral("Reunido: %1 y %2 de la copia%3.")
+                        .arg(enNumero(hecho.valor().valoresTomados, QStringLiteral("valor"), QStringLiteral("valores")),
+                             enNumero(hecho.valor().atletasNuevos, QStringLiteral("atleta nuevo"),
+                                      QStringLiteral("atletas nuevos")),
                              hecho.valor().copias.isEmpty()
                                  ? QString()
                                  : QStringLiteral("; las copias en conflicto quedan en «%1»").arg(CarpetaReunidos)));

@@ -134,6 +134,11 @@ QString nombreCortoDe(const DefArchivo &archivo)
     return archivo.esDeNivel() ? QStringLiteral("NIVEL %1").arg(archivo.nivel) : QStringLiteral("FUNDAMENTOS");
 }
 
+QString enNumero(int n, const QString &uno, const QString &varios)
+{
+    return QStringLiteral("%1 %2").arg(QString::number(n), n == 1 ? uno : varios);
+}
+
 QString enUnaLista(const QStringList &nombres)
 {
     if (nombres.size() < 2)

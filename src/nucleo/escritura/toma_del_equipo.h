@@ -63,6 +63,8 @@ private:
 
 // A record file's name in a sentence: "NIVEL 2", "FUNDAMENTOS".
 QString nombreCortoDe(const DefArchivo &archivo);
+// A count with its noun: "1 valor", "3 valores".
+QString enNumero(int n, const QString &uno, const QString &varios);
 // Names in a sentence: "NIVEL 2", "NIVEL 2 y NIVEL 3", "NIVEL 1, NIVEL 2 y NIVEL 3".
 QString enUnaLista(const QStringList &nombres);
 

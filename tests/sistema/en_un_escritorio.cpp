@@ -4,11 +4,13 @@
 //     en_un_escritorio inicio
 //     en_un_escritorio carpetas RECORDS_FOLDER
 //     en_un_escritorio imprimir RECORDS_FOLDER
+//     en_un_escritorio ayuda RECORDS_FOLDER
 #include "apoyo/escritorio_falso.h"
 #include "equipo/comun/dialogo_de_archivos.h"
 #include "equipo/documentos/informe_impreso.h"
 #include "equipo/documentos/papel.h"
 #include "pantallas/aspecto/aspecto.h"
+#include "equipo/tabla/ventana_equipo.h"
 #include "programa/programa.h"
 
 #include <QAbstractButton>
@@ -24,6 +26,11 @@
 #include <QPrintDialog>
 #include <QTimer>
 #include <QToolButton>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
 
 #include <cstdio>
 #include <functional>
@@ -31,6 +38,15 @@
 using namespace korva;
 
 namespace {
+
+class Abridor : public QObject
+{
+    Q_OBJECT
+public:
+    QString abierta;
+public slots:
+    void abrir(const QUrl &url) { abierta = url.toLocalFile(); }
+};
 
 void decir(const char *que, const QString &valor)
 {
@@ -135,5 +151,32 @@ int main(int argc, char *argv[])
                                        nombreDeSalida(carpeta, 1), [](QPrinter &) { return 1; });
         return 0;
     }
+    if (paso == QLatin1String("ayuda")) {
+        // what the desktop is asked to open, seen through Qt's own seam for it
+        Abridor abridor;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abrir");
+        VentanaEquipo ventana(carpeta);
+        ventana.show();
+        ventana.activateWindow();
+        esperar(1000);
+        conElDialogo<QMessageBox>([](QMessageBox *m) {  // none is expected: said, and closed
+            decir("mensaje", m->text());
+            m->accept();
+        });
+        QTest::keyClick(&ventana, Qt::Key_F1);
+        esperar(300);
+        decir("abierta", abridor.abierta);
+        for (QAction *a : ventana.findChildren<QAction *>())
+            if (a->text() == QLatin1String("&Acerca de KORVA 4")) {
+                conElDialogo<QMessageBox>([](QMessageBox *m) {
+                    decir("acerca de", m->text().remove(QRegularExpression(QStringLiteral("<[^>]+>"))));
+                    m->accept();
+                });
+                a->trigger();
+            }
+        return 0;
+    }
     return 2;
 }
+
+#include "en_un_escritorio.moc"

@@ -49,4 +49,11 @@ salida=$(timeout 60 "$programa" imprimir "$obra/registros") || falla "el program
 echo "$salida"
 echo "$salida" | grep -qx "archivo: $obra/registros/Informes/$hoy/CD San Blas - NIVEL 2 - $hoy.pdf" ||
   falla "el archivo del diálogo de imprimir no empieza con el nombre del equipo, la pestaña y la fecha"
+salida=$(timeout 60 "$programa" ayuda "$obra/registros") || falla "el programa de la prueba no terminó bien"
+echo "$salida"
+echo "$salida" | grep -q "^abierta: .*/guia/index.html$" || falla "F1 no abrió la guía en el navegador del escritorio"
+guia=$(echo "$salida" | sed -n 's/^abierta: //p')
+[ -f "$guia" ] || falla "la guía que abre F1 no existe: $guia"
+echo "$salida" | grep -q "^acerca de: .*Versión 4\.[0-9]*\.[0-9]*" || falla "«Acerca de KORVA 4» no dice la versión"
+echo "$salida" | grep -q "acerca de: .*$obra/registros" || falla "«Acerca de KORVA 4» no dice la carpeta de los registros"
 echo "bien: 1 passed, 0 failed"

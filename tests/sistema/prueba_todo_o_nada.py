@@ -272,11 +272,14 @@ class PruebaTodoONada(unittest.TestCase):
 
     # Fault 9: two saves in the same second each get a name of their own.
     def test_dos_guardadas_a_la_vez(self):
+        # a folder with one record file: one with none has nothing to save, and is refused
         vacia = os.path.join(self.raiz, "vacia")
         entorno = dict(os.environ, LANG="C", QT_QPA_PLATFORM="offscreen")
         for vuelta in range(200):
             shutil.rmtree(vacia, ignore_errors=True)
             os.mkdir(vacia)
+            with open(os.path.join(vacia, "nivel1.dat"), "wb") as f:
+                f.write(self.datos["nivel1.dat"])
             procesos = [subprocess.Popen([PROGRAMA, "--carpeta", vacia, "--guardar-evaluacion", "x"], env=entorno,
                                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
                         for _ in range(2)]

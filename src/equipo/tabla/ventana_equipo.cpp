@@ -7,6 +7,7 @@
 #include "equipo/importacion/dialogo_importacion.h"
 #include "equipo/exportaciones/exportar.h"
 #include "equipo/documentos/informe_impreso.h"
+#include "equipo/tabla/menu_de_ayuda.h"
 #include "equipo/tabla/menu_de_hojas.h"
 #include "equipo/tabla/menu_de_recientes.h"
 #include "equipo/tabla/pagina_equipo.h"
@@ -124,6 +125,7 @@ void VentanaEquipo::construirMenus()
     evaluaciones->addAction(QStringLiteral("&Importar atletas en esta pestaña…"), this,
                             [this] { preguntarImportacion(false); });
     menuBar()->addMenu(m_hojas);
+    menuBar()->addMenu(new MenuDeAyuda([this] { return m_carpeta; }, this));
 
     QToolBar *barra = addToolBar(QStringLiteral("Acciones"));
     barra->setObjectName(QStringLiteral("barraAcciones"));

@@ -5,7 +5,7 @@ sides writes nothing and lists the conflict, unless --preferir says which side w
 conflict copy a sync engine left ends in Reunidos/; SIGKILL at any moment of a merge leaves
 every record file old or new, byte for byte. Under es_ES.UTF-8 and C.
 
-    prueba_reunir.py KORVA4_EQUIPO
+    prueba_varios_portatiles.py KORVA4_EQUIPO
 """
 import os
 import random

@@ -51,7 +51,7 @@ QString MenuDeAyuda::acercaDe() const
     const auto ruta = [](const QString &r) { return QDir::toNativeSeparators(r).toHtmlEscaped(); };
     return QStringLiteral("<h3>KORVA 4 Informe del equipo</h3>"
                           "<p>Versión %1. Evaluación física y técnica de futbolistas, sin Internet y sin cuentas.</p>"
-                          "<p>Software libre: licencia GNU GPL versión 3.</p>"
+                          "<p>Software libre: licencia GNU GPL versión 3 o posterior.</p>"
                           "<p><b>Carpeta de los registros:</b><br>%2</p>"
                           "<p><b>Sus textos para las familias:</b> %3<br><b>Sus líneas para cada familia:</b> %4<br>"
                           "<b>El nombre del equipo:</b> %5<br>(en la carpeta de los registros, para que viajen con ella)</p>"

@@ -6,7 +6,6 @@
 #include "equipo/familias/dialogo_familias.h"
 #include "equipo/tabla/dialogo_comparacion.h"
 #include "equipo/tabla/dialogo_datos_del_equipo.h"
-#include "equipo/datos/datos_de_atletas.h"
 #include "equipo/datos/dialogo_borrar_anteriores.h"
 #include "equipo/datos/dialogo_elegir_atleta.h"
 #include "equipo/estacion/dialogo_elegir_prueba.h"
@@ -128,11 +127,7 @@ int main(int argc, char *argv[])
     }
 
     // An athlete's data, and what the saved evaluations keep.
-    DialogoElegirAtleta atletaABorrar(QStringLiteral("Borrar un atleta"),
-                                      QStringLiteral("Se borra al atleta de los archivos de registros, de todas las "
-                                                     "evaluaciones guardadas, de las líneas del entrenador y de los "
-                                                     "valores sin guardar. Antes se dice dónde está."),
-                                      QStringLiteral("&Buscar…"), nombresDeLaCarpeta(QDir::currentPath()));
+    DialogoElegirAtleta atletaABorrar(DialogoElegirAtleta::Para::Borrar, QDir::currentPath());
     dialogo(atletaABorrar, "EQUIPO-dialogo-borrar-atleta.png");
     DialogoBorrarAnteriores anteriores(QDir::currentPath());
     dialogo(anteriores, "EQUIPO-dialogo-borrar-anteriores.png");

@@ -184,6 +184,11 @@ class PruebaDatosPersonales(unittest.TestCase):
         self.assertEqual(stat.S_IMODE(os.stat(self.ruta("nivel2.dat")).st_mode), 0o644)
 
     def test_solo_evaluaciones_de_verdad(self):
+        # a folder with no record file has nothing to save: refused, no empty folder left
+        r = equipo("--carpeta", self.carpeta, "--guardar-evaluacion", "Inicio")
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("no hay ningún archivo de registros", r.stderr)
+        self.assertFalse(os.path.exists(self.ruta("Evaluaciones")))
         self.escribir("nivel2.dat", registro("Ana Peña", "10", nivel=NIVEL))
         r = equipo("--carpeta", self.carpeta, "--guardar-evaluacion", "Inicio")
         self.assertEqual(r.returncode, 0, r.stderr)

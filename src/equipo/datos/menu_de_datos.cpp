@@ -32,15 +32,11 @@ void MenuDeDatos::avisar(const QString &texto)
 void MenuDeDatos::datosDeUnAtleta()
 {
     const QString carpeta = m_carpeta();
-    DialogoElegirAtleta elegir(QStringLiteral("Datos de un atleta"),
-                               QStringLiteral("Todo lo que esta carpeta guarda de un atleta (sus registros, los de "
-                                              "cada evaluación guardada, la línea del entrenador y su informe) se "
-                                              "guarda en una carpeta, para entregárselo a la familia que lo pida."),
-                               QStringLiteral("&Elegir la carpeta…"), nombresDeLaCarpeta(carpeta), parentWidget());
-    if (elegir.exec() != QDialog::Accepted)
+    const QString nombre = DialogoElegirAtleta::elegir(DialogoElegirAtleta::Para::Datos, carpeta, parentWidget());
+    if (nombre.isEmpty())
         return;
     const QString propuesta = QDir(QDir(carpeta).filePath(QStringLiteral(".."))).absoluteFilePath(
-        QStringLiteral("Datos de %1").arg(comoNombreDeArchivo(elegir.nombre())));
+        QStringLiteral("Datos de %1").arg(comoNombreDeArchivo(nombre)));
     const QString destino =
         DialogoDeArchivos::carpeta(parentWidget(), QStringLiteral("Carpeta para los datos del atleta"), propuesta);
     if (destino.isEmpty())
@@ -50,24 +46,20 @@ void MenuDeDatos::datosDeUnAtleta()
                               "no queda nada suyo en ella."));
         return;
     }
-    const ResultadoDe<QStringList> r = guardarDatosDeAtleta(carpeta, elegir.nombre(), destino);
+    const ResultadoDe<QStringList> r = guardarDatosDeAtleta(carpeta, nombre, destino);
     if (!r)
         return avisar(QStringLiteral("No se guardaron los datos del atleta.\nMotivo: %1").arg(r.razon()));
     emit dicho(QStringLiteral("Datos de «%1» guardados en «%2»: %3.")
-                   .arg(elegir.nombre(), QDir::toNativeSeparators(destino), r.valor().join(QStringLiteral(", "))));
+                   .arg(nombre, QDir::toNativeSeparators(destino), r.valor().join(QStringLiteral(", "))));
 }
 
 void MenuDeDatos::borrarUnAtleta()
 {
     const QString carpeta = m_carpeta();
-    DialogoElegirAtleta elegir(QStringLiteral("Borrar un atleta"),
-                               QStringLiteral("Se borra al atleta de los archivos de registros, de todas las "
-                                              "evaluaciones guardadas, de las líneas del entrenador y de los valores "
-                                              "sin guardar. Antes se dice dónde está."),
-                               QStringLiteral("&Buscar…"), nombresDeLaCarpeta(carpeta), parentWidget());
-    if (elegir.exec() != QDialog::Accepted)
+    const QString nombre = DialogoElegirAtleta::elegir(DialogoElegirAtleta::Para::Borrar, carpeta, parentWidget());
+    if (nombre.isEmpty())
         return;
-    const ResultadoDe<AtletaEnLaCarpeta> atleta = buscarAtleta(carpeta, elegir.nombre());
+    const ResultadoDe<AtletaEnLaCarpeta> atleta = buscarAtleta(carpeta, nombre);
     if (!atleta)
         return avisar(QStringLiteral("No se puede borrar al atleta.\nMotivo: %1").arg(atleta.razon()));
     QMessageBox pregunta(QMessageBox::Warning, QStringLiteral("KORVA 4"),
@@ -81,7 +73,7 @@ void MenuDeDatos::borrarUnAtleta()
     pregunta.exec();
     if (pregunta.clickedButton() != borrar)
         return;
-    const ResultadoDe<AtletaEnLaCarpeta> r = borrarAtleta(carpeta, elegir.nombre());
+    const ResultadoDe<AtletaEnLaCarpeta> r = borrarAtleta(carpeta, nombre);
     if (!r)
         return avisar(QStringLiteral("No se borró el atleta.\nMotivo: %1").arg(r.razon()));
     emit cambiada();

@@ -5,6 +5,7 @@
 // only gives the menu a folder of the coach's own. What goes wrong is said in a message box,
 // since nobody reads the standard error of a program started from the menu.
 #include "nucleo/comun/archivos_del_sistema.h"
+#include "nucleo/comun/carpetas_privadas.h"
 #include "pantallas/aspecto/aspecto.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "equipo/comun/dialogo_de_archivos.h"
 
-#include "nucleo/comun/archivos_del_sistema.h"
-
 #include "equipo/comun/ajustes_de_carpeta.h"
+#include "nucleo/comun/archivos_del_sistema.h"
+#include "nucleo/comun/carpetas_privadas.h"
 #include "nucleo/evaluaciones/evaluaciones.h"
 
 #include <QDate>

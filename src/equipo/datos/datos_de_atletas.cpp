@@ -2,6 +2,7 @@
 
 #include "equipo/familias/informe_familia.h"
 #include "nucleo/comun/archivos_del_sistema.h"
+#include "nucleo/comun/carpetas_privadas.h"
 #include "nucleo/registros/clave_de_nombre.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "equipo/datos/dialogo_borrar_anteriores.h"
 #include "equipo/datos/dialogo_elegir_atleta.h"
 #include "nucleo/comun/archivos_del_sistema.h"
+#include "nucleo/comun/carpetas_privadas.h"
 
 #include <QDir>
 #include <QMessageBox>

@@ -1,8 +1,9 @@
 #include "equipo/documentos/informe_impreso.h"
-#include "nucleo/comun/archivos_del_sistema.h"
 
 #include "equipo/comun/grafica_grados.h"
 #include "equipo/documentos/papel.h"
+#include "nucleo/comun/archivos_del_sistema.h"
+#include "nucleo/comun/carpetas_privadas.h"
 #include "nucleo/informe/datos_del_equipo.h"
 #include "nucleo/informe/resumen.h"
 

@@ -4,6 +4,7 @@
 #include "equipo/documentos/hojas_del_equipo.h"
 #include "equipo/familias/informe_familia.h"
 #include "nucleo/comun/archivos_del_sistema.h"
+#include "nucleo/comun/carpetas_privadas.h"
 #include "nucleo/comun/def_archivo.h"
 
 #include <QDir>

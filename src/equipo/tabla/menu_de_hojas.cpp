@@ -1,11 +1,12 @@
 #include "equipo/tabla/menu_de_hojas.h"
-#include "equipo/documentos/papel.h"
 
 #include "equipo/comun/dialogo_de_archivos.h"
 #include "equipo/documentos/hojas_del_equipo.h"
+#include "equipo/documentos/papel.h"
 #include "equipo/familias/dialogo_familias.h"
 #include "equipo/familias/informe_familia.h"
 #include "nucleo/comun/archivos_del_sistema.h"
+#include "nucleo/comun/carpetas_privadas.h"
 
 #include <QDesktopServices>
 #include <QDir>

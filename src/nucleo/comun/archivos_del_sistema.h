@@ -66,16 +66,11 @@ Resultado escribirArchivoEntero(const QString &ruta, const QByteArray &bytes);
 unsigned permisosNuevos(unsigned base);
 
 // The records of minors are personal data: every file and folder the programs make is the
-// coach's alone (a stricter umask is kept). Files and folders already there keep theirs.
+// coach's alone (a stricter umask is kept). Files and folders already there keep theirs
+// (carpetas_privadas.h makes folders so, and a whole folder private).
 inline constexpr unsigned PermisosDeArchivo = 0600;
 inline constexpr unsigned PermisosDeCarpeta = 0700;
-// Makes a folder and the ones above it that are missing, each the coach's alone; an existing
-// one is left as it is. Refused, with why, when something else stands in its place.
-Resultado crearCarpeta(const QString &ruta);
-// The records folder, its record files and everything the programs keep there (saved
-// evaluations, texts, recovery files) made the coach's alone: folders 0700, files 0600 (a
-// saved evaluation's copies 0400). Links are not followed. Carries how many changed.
-ResultadoDe<int> hacerPrivada(const QString &carpeta);
+
 
 // Whether a character is one that shows nothing but changes how a text reads (zero-width
 // characters, direction marks and overrides).

@@ -2,6 +2,7 @@
 
 #include "nucleo/calificacion/pruebas.h"
 #include "nucleo/comun/archivos_del_sistema.h"
+#include "nucleo/comun/carpetas_privadas.h"
 #include "nucleo/escritura/escritura_de_registros.h"
 #include "nucleo/evaluaciones/evaluaciones.h"
 #include "nucleo/registros/archivo_entero.h"

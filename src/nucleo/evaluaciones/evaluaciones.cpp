@@ -1,6 +1,7 @@
 #include "nucleo/evaluaciones/evaluaciones.h"
 
 #include "nucleo/comun/archivos_del_sistema.h"
+#include "nucleo/comun/carpetas_privadas.h"
 #include "nucleo/registros/archivo_entero.h"
 #include "nucleo/registros/tipo_reg.h"
 #include "nucleo/comun/def_archivo.h"

@@ -24,6 +24,13 @@ done
 grep -q '^Categories=.*Education;.*Sports;' "$tmp/prefijo/share/applications/korva4.desktop" || falla "categorías"
 grep -q '^Exec=korva4-lanzador$' "$tmp/prefijo/share/applications/korva4.desktop" || falla "Exec"
 grep -q '^Exec=korva4-lanzador korva4-equipo$' "$tmp/prefijo/share/applications/korva4-equipo.desktop" || falla "Exec del informe"
+# both entries open the coach's guide, which the package installs
+for e in korva4 korva4-equipo; do
+  grep -q '^Name=Guía de KORVA 4$' "$tmp/prefijo/share/applications/$e.desktop" || falla "$e no tiene la acción de la guía"
+  grep -q '^Exec=xdg-open /usr/share/doc/korva4/guia/index.html$' "$tmp/prefijo/share/applications/$e.desktop" \
+    || falla "la acción de la guía de $e no abre la guía instalada"
+done
+[ -f "$tmp/prefijo/share/doc/korva4/guia/index.html" ] || falla "no se instaló la guía"
 
 # Started as the menu starts it, in a home of its own: the records folder is made, and the
 # program runs there (its lock lies in it). With a documents folder set, it goes inside it.
@@ -97,7 +104,8 @@ for dep in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l
   grep -q "Depends:.*$dep" "$tmp/info" || { cat "$tmp/info"; falla "el paquete no depende de $dep"; }
 done
 for f in ./usr/bin/korva4 ./usr/bin/korva4-equipo ./usr/share/applications/korva4.desktop \
-         ./usr/share/applications/korva4-equipo.desktop ./usr/share/icons/hicolor/256x256/apps/korva4.png; do
+         ./usr/share/applications/korva4-equipo.desktop ./usr/share/icons/hicolor/256x256/apps/korva4.png \
+         ./usr/share/doc/korva4/guia/index.html ./usr/share/doc/korva4/guia/imagenes/EQUIPO.png; do
   grep -q " $f\$" "$tmp/contenido" || falla "el paquete no trae $f"
 done
 grep -q "Section: education" "$tmp/info" || falla "la sección no es education"

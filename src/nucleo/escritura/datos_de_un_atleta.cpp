@@ -247,7 +247,7 @@ ResultadoDe<QStringList> borrarEvaluacionesAnteriores(const QString &carpeta, co
         for (int intento = 0; intento < 100 && (aparte.isEmpty() || QFileInfo::exists(aparte)); ++intento)
             aparte = evaluaciones.filePath(
                 PrefijoEnCurso
-                + QString::number(QRandomGenerator::global()->bounded(36 * 36 * 36 * 36 * 36 * 36), 36).rightJustified(6, '0'));
+                + QString::number(QRandomGenerator::global()->generate() % 2176782336u, 36).rightJustified(6, '0'));
         if (std::rename(QFile::encodeName(evaluaciones.filePath(e)).constData(), QFile::encodeName(aparte).constData())
             != 0) {
             const QString razon = razonDelSistema();

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
@@ -118,6 +119,8 @@ class PruebaRejilla : public QObject
     Q_OBJECT
 
 private slots:
+    // what the grid remembers (the last test) goes to the tests' own settings, not the user's
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void comoLasPantallas_data()

@@ -153,6 +153,13 @@ int main(int argc, char *argv[])
             DialogoReunir reunion(aqui, alli, plan.valor());
             dialogo(reunion, "EQUIPO-dialogo-reunir.png");
         }
+        // the window with the other laptop's copy beside the records: said, with "Reunir…"
+        QFile::copy(alli + QStringLiteral("/nivel2.dat"), aqui + QStringLiteral("/nivel2.sync-conflict-20261209-101530-ABCDEF1.dat"));
+        VentanaEquipo conCopias(aqui);
+        conCopias.resize(1366, 740);
+        conCopias.show();
+        QApplication::processEvents();
+        conCopias.grab().save(destino.filePath(QStringLiteral("EQUIPO-copias.png")));
     }
 
     // The import preview of a mixed-age squad, one without a level among them.

@@ -168,6 +168,7 @@ ResultadoDe<PlanDeReunion> planear(const QString &carpeta, const QString &origen
             suyos.emplace_back(m, clave);
         std::sort(suyos.begin(), suyos.end());
         QStringList noCaben;
+        int puestos = 0;  // athletes of the copy given free records of this file
         for (const auto &[m, clave] : suyos) {
             const auto mio = aqui.registro.find(clave);
             if (mio == aqui.registro.end()) {
@@ -180,6 +181,7 @@ ResultadoDe<PlanDeReunion> planear(const QString &carpeta, const QString &origen
                 }
                 ponerRegistroEn(nuestros, n, registroEn(f.bytes, m));
                 ++plan.atletasNuevos;
+                ++puestos;
                 continue;
             }
             const int n = mio->second;
@@ -222,7 +224,7 @@ ResultadoDe<PlanDeReunion> planear(const QString &carpeta, const QString &origen
                                            "registros libres y hacen falta %4; libere registros o quite atletas; no "
                                            "se cambió nada")
                                 .arg(QString::fromUtf8(d.titulo), noCaben.join(QStringLiteral(", ")),
-                                     QString::number(plan.atletasNuevos), QString::number(plan.atletasNuevos + noCaben.size())));
+                                     QString::number(puestos), QString::number(puestos + noCaben.size())));
         if (f.esCopia)
             plan.copias << f.ruta;
     }

@@ -133,6 +133,21 @@ class PruebaEvaluaciones(unittest.TestCase):
         azar = random.Random(3)
         entorno = dict(os.environ, LANG="C", QT_QPA_PLATFORM="offscreen")
         cortes = {a: 0 for a in acciones}
+        # how long each action takes whole on this machine now, so that the cuts fall while it
+        # runs however fast or loaded the machine is (the median of three runs after a first
+        # one, which may find the program's files not yet in memory)
+        duracion = {}
+        for accion, argumentos in acciones.items():
+            veces = []
+            for _ in range(4):
+                shutil.rmtree(self.carpeta)
+                os.mkdir(self.carpeta)
+                escribir(self.carpeta, self.datos)
+                inicio = time.monotonic()
+                subprocess.run([PROGRAMA, "--carpeta", self.carpeta, *argumentos], env=entorno,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+                veces.append(time.monotonic() - inicio)
+            duracion[accion] = sorted(veces[1:])[1]
         for vuelta in range(600):
             accion = list(acciones)[vuelta % 3]
             shutil.rmtree(self.carpeta)
@@ -140,7 +155,7 @@ class PruebaEvaluaciones(unittest.TestCase):
             escribir(self.carpeta, self.datos)
             p = subprocess.Popen([PROGRAMA, "--carpeta", self.carpeta, *acciones[accion]],
                                  env=entorno, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(azar.uniform(0, 0.06))
+            time.sleep(azar.uniform(0, duracion[accion]))
             if p.poll() is None:
                 p.send_signal(signal.SIGKILL)
                 cortes[accion] += 1

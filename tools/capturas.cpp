@@ -150,7 +150,7 @@ int main(int argc, char *argv[])
             (void)toma.guardar(toma.valoresDeFilas(filas).valor());
         }
         if (const ResultadoDe<PlanDeReunion> plan = planearReunion(aqui, alli); plan) {
-            DialogoReunir reunion(aqui, alli, plan.valor());
+            DialogoReunir reunion(alli, plan.valor());
             dialogo(reunion, "EQUIPO-dialogo-reunir.png");
         }
         // the window with the other laptop's copy beside the records: said, with "Reunir…"

@@ -34,6 +34,30 @@ public:
     }
 };
 
+// The folder a dialog proposes, made for it to open in when missing (the one above too);
+// gone again, while still empty, when another one is chosen or none.
+class PropuestaHecha
+{
+public:
+    explicit PropuestaHecha(const QString &carpeta)
+        : m_carpeta(QDir(carpeta).absolutePath()), m_conPadre(QFileInfo::exists(QFileInfo(m_carpeta).path())),
+          m_hecha(!QFileInfo::exists(m_carpeta) && crearCarpeta(m_carpeta).ok())
+    {}
+    void elegida(const QString &elegida) const
+    {
+        if (!m_hecha || QDir(elegida).absolutePath() == m_carpeta)
+            return;
+        QDir().rmdir(m_carpeta);
+        if (!m_conPadre)
+            QDir().rmdir(QFileInfo(m_carpeta).path());
+    }
+
+private:
+    QString m_carpeta;
+    bool m_conPadre;
+    bool m_hecha;
+};
+
 void enEspanol(QFileDialog &d, const QString &aceptar)
 {
     static TiposEnEspanol tipos;
@@ -75,10 +99,9 @@ ResultadoDe<QString> DialogoDeArchivos::exportar(QWidget *padre, const QString &
 {
     // in the folder of the last export, or at first Informes/<today>, made for the dialog
     const QString donde = propuesta(registros, QStringLiteral("exportaciones"));
-    const bool hecha = !QFileInfo::exists(donde) && crearCarpeta(donde).ok();
+    const PropuestaHecha propuesta(donde);
     const QString ruta = guardar(padre, titulo, QDir(donde).filePath(nombre), filtro);
-    if (hecha && (ruta.isEmpty() || QFileInfo(ruta).absolutePath() != QDir(donde).absolutePath()))
-        QDir().rmdir(donde);
+    propuesta.elegida(ruta.isEmpty() ? QString() : QFileInfo(ruta).absolutePath());
     if (ruta.isEmpty())
         return ResultadoDe<QString>::exito();
     if (const Resultado r = escribir(ruta); !r)
@@ -94,19 +117,14 @@ QString DialogoDeArchivos::carpeta(QWidget *padre, const QString &titulo, const 
 {
     // The folder proposed is made for the dialog to open in it, so that "Elegir" takes it as it
     // is; it goes again when another is chosen, or none, while it is still empty.
-    const bool conPadre = QFileInfo::exists(QFileInfo(carpeta).path());
-    const bool hecha = !QFileInfo::exists(carpeta) && crearCarpeta(carpeta).ok();
+    const PropuestaHecha propuesta(carpeta);
     QFileDialog d(padre, titulo, carpeta);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     enEspanol(d, QStringLiteral("Elegir"));
     const QString elegida = d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
-    if (hecha && QDir(elegida).absolutePath() != QDir(carpeta).absolutePath()) {
-        QDir().rmdir(carpeta);
-        if (!conPadre)
-            QDir().rmdir(QFileInfo(carpeta).path());
-    }
+    propuesta.elegida(elegida);
     return elegida;
 }
 

@@ -29,7 +29,7 @@ QString conFecha(const QString &valor, const QDateTime &fecha)
 
 }  // namespace
 
-DialogoReunir::DialogoReunir(const QString &carpeta, const QString &origen, const PlanDeReunion &plan, QWidget *padre)
+DialogoReunir::DialogoReunir(const QString &origen, const PlanDeReunion &plan, QWidget *padre)
     : QDialog(padre)
 {
     setWindowTitle(QStringLiteral("Reunir"));
@@ -97,7 +97,6 @@ DialogoReunir::DialogoReunir(const QString &carpeta, const QString &origen, cons
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     v->addWidget(botones);
-    Q_UNUSED(carpeta);
     resize(plan.conflictos.empty() ? QSize(560, 160) : QSize(980, 420));
 }
 
@@ -139,7 +138,7 @@ ResultadoDe<QString> DialogoReunir::reunirDesde(const QString &carpeta, QWidget 
     const ResultadoDe<PlanDeReunion> plan = planearReunion(carpeta, origen);
     if (!plan)
         return R::falla(plan);
-    DialogoReunir dialogo(carpeta, origen, plan.valor(), padre);
+    DialogoReunir dialogo(origen, plan.valor(), padre);
     if (dialogo.exec() != QDialog::Accepted)
         return R::exito(QString());
     const ResultadoDe<PlanDeReunion> hecho = reunir(carpeta, origen, Preferir::Nadie, dialogo.elegidos());

@@ -17,7 +17,7 @@ class DialogoReunir : public QDialog
 {
     Q_OBJECT
 public:
-    DialogoReunir(const QString &carpeta, const QString &origen, const PlanDeReunion &plan, QWidget *padre = nullptr);
+    DialogoReunir(const QString &origen, const PlanDeReunion &plan, QWidget *padre = nullptr);
     // The coach's choice for each conflict, by its place in the plan.
     std::map<std::size_t, Preferir> elegidos() const;
 
